@@ -1,0 +1,106 @@
+# A Wine session: this checkout's own prefix and Wine server, on a display of its own. Whatever a session's
+# owner starts joins the session, so a program then starts in a fraction of a second.
+
+state=$build/wine
+prefix_version=1
+
+in_session() { [[ ${KEELHALL_WINE_SESSION:-} == "$state" ]]; }
+
+# Debian's /usr/bin/wine is a wrapper that complains about the missing 32-bit loader.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+
+# Replaces the shell with Wine. The locale selects code page 936.
+exec_wine() {
+  exec env HOME="$state/home" LOCPATH="$state/locale" LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+}
+
+create_prefix() {
+  echo "Creating the Wine prefix" >&2
+  rm -rf "$WINEPREFIX" "$state/locale"
+  mkdir -p "$WINEPREFIX"/{dosdevices,drive_c} "$state"/{home,locale}
+  localedef -i zh_CN -f UTF-8 "$state/locale/zh_CN.UTF-8"
+
+  # Wine maps Z: to / unless it finds the drives laid out, and a wrong turn in a test of folder deletion
+  # must reach nothing outside build/.
+  ln -s ../drive_c "$WINEPREFIX/dosdevices/c:"
+  ln -s ../../.. "$WINEPREFIX/dosdevices/k:"
+  {
+    printf '\xff\xfe'
+    iconv -f UTF-8 -t UTF-16LE "$root/scripts/lib/prefix.reg"
+  } >"$WINEPREFIX/drive_c/prefix.reg"
+  (cd "$build" && exec_wine regedit /S 'C:\prefix.reg') &>>"$log" 9>&- || fail "Wine did not start; see $log"
+  "$wineserver" --wait
+
+  local link
+  while IFS= read -r -d '' link; do
+    rm "$link"
+    mkdir "$link"
+  done < <(find "$WINEPREFIX/drive_c" -type l -print0)
+  echo "$prefix_version" >"$WINEPREFIX/version"
+}
+
+start_display() {
+  local number
+  mkfifo "$state/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" &>>"$log" 9>&- &
+  session_pids+=($!)
+  read -r number <"$state/display" || fail "Xvfb did not start; see $log"
+  export DISPLAY=:$number
+  # Without a compositor, layered windows lose their per-pixel alpha.
+  xcompmgr &>>"$log" 9>&- &
+  session_pids+=($!)
+}
+
+# Wine's desktop and services end with the last program and start again with the next, which is slow and
+# lets them inherit that program's output. An idle command shell keeps them for the whole session;
+# rundll32 is there for its hidden window, which brings the desktop up.
+start_wine() {
+  mkfifo "$state/shell-input" "$state/shell-output"
+  (cd "$build" && exec_wine cmd /q /k 'rundll32 & echo ready') \
+    <>"$state/shell-input" >"$state/shell-output" 2>>"$log" 9>&- &
+  session_pids+=($!)
+  exec 8<"$state/shell-output"
+  read -r -t 300 -u 8 || fail "Wine did not start; see $log"
+}
+
+end_session() {
+  "$wineserver" --kill 2>/dev/null || true
+  "$wineserver" --wait
+  kill "${session_pids[@]}" 2>/dev/null || true
+  wait
+}
+
+# start_session [--keep-display]: starts a session that ends with this script, or joins the current one.
+start_session() {
+  if in_session; then return; fi
+  install_packages wine
+  mkdir -p "$state"
+  exec 9>"$state/lock"
+  if ! flock --nonblock 9; then
+    echo "Waiting for this checkout's other Wine session to end" >&2
+    flock 9
+  fi
+
+  export KEELHALL_WINE_SESSION=$state WINEPREFIX=$state/prefix WINEARCH=win64
+  export WINEDEBUG=${WINEDEBUG:--all,err+module} WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  log=$state/session.log
+  session_pids=()
+  rm -f "$log" "$state"/{display,shell-input,shell-output}
+  trap end_session EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM HUP
+
+  # A session that was killed outright leaves its server behind.
+  "$wineserver" --kill 2>/dev/null || true
+  [[ ${1:-} == --keep-display ]] || start_display
+  [[ $(cat "$WINEPREFIX/version" 2>/dev/null) == "$prefix_version" ]] || create_prefix
+  start_wine
+}
+
+# Runs a command so that a signal ends the session at once; Bash holds traps back for a foreground command.
+run_in_session() {
+  "$@" <&0 9>&- &
+  session_pids+=($!)
+  wait $!
+}

@@ -1,0 +1,45 @@
+// The entry point of every test program.
+#include <gmock/gmock.h>
+#include <process.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/TestFolders.h"
+
+namespace keelhall {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Gives each test an empty current folder, and keeps it only when the test fails.
+class TScratchFolders : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override {
+    fs::create_directories(root_);
+    do {
+      folder_ = root_ / (std::to_string(_getpid()) + "-" + std::to_string(++count_));
+    } while (!fs::create_directory(folder_));
+    fs::current_path(folder_);
+  }
+
+  void OnTestEnd(const testing::TestInfo& test) override {
+    fs::current_path(root_);
+    std::error_code ignored;
+    if (!test.result()->Failed()) fs::remove_all(folder_, ignored);
+  }
+
+ private:
+  const fs::path root_ = TestProgramPath().parent_path().parent_path() / "scratch";
+  fs::path folder_;
+  int count_ = 0;
+};
+
+}  // namespace
+}  // namespace keelhall
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new keelhall::TScratchFolders);
+  return RUN_ALL_TESTS();
+}
