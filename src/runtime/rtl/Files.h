@@ -1,0 +1,65 @@
+// Paths, whole files and folders. Both "\" and "/" separate the parts of a path.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtl/Streams.h"
+#include "rtl/Win32.h"
+
+namespace keelhall {
+
+// For "C:\a\b.txt": "C:\a\", "C:\a", "b.txt" and ".txt".
+std::wstring ExtractFilePath(std::wstring_view path);
+std::wstring ExtractFileDir(std::wstring_view path);
+std::wstring ExtractFileName(std::wstring_view path);
+std::wstring ExtractFileExt(std::wstring_view path);
+std::wstring ChangeFileExt(std::wstring_view path, std::wstring_view extension);
+// An empty path becomes "\", the root of the current drive.
+std::wstring IncludeTrailingBackslash(std::wstring_view path);
+std::wstring ExcludeTrailingBackslash(std::wstring_view path);
+// The absolute path, without "." and "..".
+std::wstring ExpandFileName(std::wstring_view path);
+
+// A folder is not a file, and wildcards match nothing.
+bool FileExists(std::wstring_view path);
+bool DirectoryExists(std::wstring_view path);
+// Creates the folder with its missing parents; true when it exists afterwards.
+bool ForceDirectories(std::wstring_view path);
+// Whether two paths, however they are spelt, lead to one existing file.
+bool IsSameFile(std::wstring_view a, std::wstring_view b);
+
+struct TFolderEntry {
+  std::wstring Name;
+  DWORD Attributes = 0;
+
+  bool IsFolder() const { return Attributes & FILE_ATTRIBUTE_DIRECTORY; }
+  // A junction or symbolic link, which a walk that deletes must not follow.
+  bool IsLink() const { return Attributes & FILE_ATTRIBUTE_REPARSE_POINT; }
+};
+
+// The entries in the system's order, without "." and ".."; none for a folder that can't be listed.
+std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
+
+// These raise the errors of TFileStream.
+std::string ReadFileBytes(std::wstring_view path);
+void WriteFileBytes(std::wstring_view path, std::string_view bytes);
+
+// Puts `source` in the place of `dest` in one step, so that a failure (EOSError) leaves both as they were.
+void MoveFileOver(std::wstring_view source, std::wstring_view dest);
+// Lets `write` fill a temporary file beside `path`, which then takes its place. If anything raises, `path` is
+// as it was and the temporary file is gone. `write` may read `path`, but must have closed it when it returns.
+void WriteFileAtomically(std::wstring_view path, const std::function<void(TFileStream&)>& write);
+
+// Folders end in "\".
+std::wstring ModuleFileName(HMODULE module);
+std::wstring ModuleFolder(HMODULE module);
+inline std::wstring ExeFileName() { return ModuleFileName(nullptr); }
+inline std::wstring ExeFolder() { return ModuleFolder(nullptr); }
+std::wstring TempFolder();
+
+GUID NewGuid();
+
+}  // namespace keelhall

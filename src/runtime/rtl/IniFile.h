@@ -1,0 +1,28 @@
+// An INI file, read and written through the Windows profile functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace keelhall {
+
+// Names ignore case. A file name without a folder is looked up in the Windows folder. A write that fails
+// raises EIniFileException.
+class TIniFile {
+ public:
+  explicit TIniFile(std::wstring_view file_name) : file_name_(file_name) {}
+
+  // A section without keys doesn't count.
+  bool SectionExists(std::wstring_view section) const;
+  bool ValueExists(std::wstring_view section, std::wstring_view key) const;
+  std::wstring ReadString(std::wstring_view section, std::wstring_view key, std::wstring_view fallback) const;
+
+  void WriteString(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+  void DeleteKey(std::wstring_view section, std::wstring_view key);
+  void EraseSection(std::wstring_view section);
+
+ private:
+  std::wstring file_name_;
+};
+
+}  // namespace keelhall
