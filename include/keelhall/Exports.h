@@ -1,0 +1,35 @@
+// The six functions of Keelhall.dll, in the order in which a host calls them.
+#pragma once
+
+#include "keelhall/f_BusinessIntf.h"
+#include "rtl/Interface.h"
+#include "rtl/WideString.h"
+
+namespace keelhall {
+
+struct IBaseFuncs;
+
+extern "C" {
+
+// Ordinal 5. Makes the library's windows belong to the host's application window, until it is unloaded.
+void __stdcall SetAppHandle_50F165E61988(HWND Handle);
+
+// Ordinal 4. Has no effect: the library finds the factory through kServiceLibraryClass.
+void __stdcall SetServiceFactory_50F165E61988(void* Factory);
+
+// Ordinal 3. Registers the service classes with the host. Params is "KEY=value;" pairs; the one key is
+// SERVICEDLL, the library's path. Never raises.
+void __stdcall ServicesInit_50F165E61988(const WideString& Params);
+
+// Ordinal 1. The class registered under GuidToString of a service's kIID, or null and the reason.
+const TServiceClass* __stdcall GetServiceClass_50F165E61988(const WideString& ClassName,
+                                                            WideString& ErrorText);
+
+// Ordinal 6. A new base-functions object, without the registry.
+void __stdcall NewBaseFuncs(Ref<IBaseFuncs>& Funcs);
+
+// Ordinal 2. Unregisters the service classes. Never raises.
+void __stdcall ServicesFinal_50F165E61988();
+}
+
+}  // namespace keelhall
