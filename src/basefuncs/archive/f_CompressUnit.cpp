@@ -1,0 +1,92 @@
+#include "basefuncs/archive/f_CompressUnit.h"
+
+#include "basefuncs/archive/ZipFiles.h"
+#include "basefuncs/archive/ZipFix.h"
+#include "rtl/Files.h"
+#include "rtl/Text.h"
+
+namespace keelhall {
+namespace {
+
+constexpr size_t kListingCapacity = 1024 * 1024;
+
+template <class Work>
+bool Succeeds(Work work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The repair can't miss what it does not see: an entry on another disk, or one whose header is wiped out. The
+// damaged archive's own directory, where it is still readable, tells of both.
+bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_name) {
+  try {
+    const size_t expected = TZipFile(zip_name).Reader().Entries().size();
+    return TZipFile(fixed_name).Reader().Entries().size() < expected;
+  } catch (const EArchiveUnsupported&) {
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<std::wstring> SplitFileList(std::wstring_view text) {
+  TStringList lines;
+  lines.SetText(text);
+  std::vector<std::wstring> files = lines.Items();
+  std::erase_if(files, [](const std::wstring& line) { return IsBlank(line); });
+  return files;
+}
+
+void GetFolderFiles(std::wstring_view folder, std::unique_ptr<TStringList>& list) {
+  if (!list) list = std::make_unique<TStringList>();
+  const std::wstring trimmed = Trim(folder);
+  if (!DirectoryExists(trimmed)) return;
+  const std::wstring path = IncludeTrailingBackslash(trimmed);
+  for (const TFolderEntry& entry : ListFolder(path)) {
+    if (!entry.IsFolder()) list->Add(path + entry.Name);
+  }
+}
+
+bool CompressFiles(std::wstring_view file_list_text, const std::wstring& zip_name) {
+  return Succeeds([&] { PackFiles(SplitFileList(file_list_text), zip_name, {}); });
+}
+
+bool CompressFilesEx(std::wstring_view file_list_text, const std::wstring& zip_name) {
+  return CompressFiles(file_list_text, zip_name);
+}
+
+bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir, bool recreate_dirs) {
+  return Succeeds([&] { UnpackFiles(zip_name, dest_dir, recreate_dirs, {}); });
+}
+
+bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+                            std::span<char> out_list) {
+  if (!UncompressFiles(zip_name, dest_dir, false)) return false;
+  std::unique_ptr<TStringList> files;
+  GetFolderFiles(dest_dir, files);
+  const std::string listing = ToGbk(files->Text());
+  if (listing.size() >= out_list.size()) return false;
+  out_list[listing.copy(out_list.data(), listing.size())] = '\0';
+  return true;
+}
+
+bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+                                    std::wstring& file_list) {
+  std::vector<char> listing(kListingCapacity);
+  bool done = UncompressAndListFiles(zip_name, dest_dir, listing);
+  if (!done) {
+    const std::wstring fixed_name = FixZipFile(zip_name);
+    done = !fixed_name.empty() && !RepairLostEntries(zip_name, fixed_name) &&
+           UncompressAndListFiles(fixed_name, dest_dir, listing);
+  }
+  file_list = FromGbk(listing.data());
+  return done;
+}
+
+}  // namespace keelhall

@@ -1,0 +1,35 @@
+// Zipping and unzipping as the base functions offer them: file lists as text, listings, and False for a
+// failure.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtl/StringList.h"
+
+namespace keelhall {
+
+// The file names of a text that has one a line; blank lines are skipped.
+std::vector<std::wstring> SplitFileList(std::wstring_view text);
+
+// Appends the full names of the files directly in the folder, hidden ones too. Creates the list if need be.
+void GetFolderFiles(std::wstring_view folder, std::unique_ptr<TStringList>& list);
+
+// PackFiles and UnpackFiles without a password.
+bool CompressFiles(std::wstring_view file_list_text, const std::wstring& zip_name);
+bool CompressFilesEx(std::wstring_view file_list_text, const std::wstring& zip_name);
+bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir, bool recreate_dirs);
+
+// Unpacks without folders, then lists dest_dir as zero-terminated GBK text, each name followed by CR LF. A
+// listing that does not fit is a failure; no failure touches out_list.
+bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+                            std::span<char> out_list);
+
+// The same with room for 1 MiB of listing, and with a second attempt on a repaired copy of the archive.
+bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+                                    std::wstring& file_list);
+
+}  // namespace keelhall
