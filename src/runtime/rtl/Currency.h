@@ -14,10 +14,11 @@ namespace keelhall {
 // A 64-bit count of ten-thousandths. Further decimals are rounded half away from zero.
 class Currency {
  public:
-  static constexpr std::int64_t kScale = 10000;
+  static constexpr int kPlaces = 4;
+  static constexpr int64_t kScale = 10000;
 
   constexpr Currency() = default;
-  static constexpr Currency FromUnits(std::int64_t ten_thousandths) {
+  static constexpr Currency FromUnits(int64_t ten_thousandths) {
     Currency result;
     result.units_ = ten_thousandths;
     return result;
@@ -25,13 +26,13 @@ class Currency {
   // Raises ERangeError for a value that doesn't fit.
   static Currency FromFloat(long double value);
 
-  constexpr std::int64_t Units() const { return units_; }
+  constexpr int64_t Units() const { return units_; }
   constexpr long double ToFloat() const { return static_cast<long double>(units_) / kScale; }
 
   friend constexpr auto operator<=>(Currency, Currency) = default;
 
  private:
-  std::int64_t units_ = 0;
+  int64_t units_ = 0;
 };
 
 // The text of a float, read without passing through one. StrToCurr raises EConvertError.

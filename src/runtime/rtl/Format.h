@@ -17,15 +17,14 @@ namespace keelhall {
 class TFormatArg {
  public:
   struct TInteger {
-    std::uint64_t bits;  // sign-extended
+    uint64_t bits;  // sign-extended
     bool is_signed;
     bool is_64_bit;
   };
   using TValue = std::variant<TInteger, long double, Currency, std::wstring>;
 
   template <std::integral T>
-  TFormatArg(T value)
-      : value_(TInteger{static_cast<std::uint64_t>(value), std::is_signed_v<T>, sizeof(T) == 8}) {}
+  TFormatArg(T value) : value_(TInteger{static_cast<uint64_t>(value), std::is_signed_v<T>, sizeof(T) == 8}) {}
   template <std::floating_point T>
   TFormatArg(T value) : value_(static_cast<long double>(value)) {}
   TFormatArg(Currency value) : value_(value) {}

@@ -14,15 +14,15 @@ namespace keelhall {
 // Hexadecimal text gives the bit pattern: "$FFFFFFFF" is -1. StrTo... raises EConvertError.
 std::optional<int> TryStrToInt(std::wstring_view text);
 std::optional<int> TryStrToInt(std::string_view text);
-std::optional<std::int64_t> TryStrToInt64(std::wstring_view text);
+std::optional<int64_t> TryStrToInt64(std::wstring_view text);
 int StrToInt(std::wstring_view text);
 int StrToInt(std::string_view text);
-std::int64_t StrToInt64(std::wstring_view text);
+int64_t StrToInt64(std::wstring_view text);
 int StrToIntDef(std::wstring_view text, int fallback);
 int StrToIntDef(std::string_view text, int fallback);
 
 // Upper-case digits, padded with zeros to at least `digits`.
-std::wstring IntToHex(std::uint64_t value, int digits);
+std::wstring IntToHex(uint64_t value, int digits);
 
 // A float is an optional sign, digits with an optional decimal separator, and an optional exponent, with
 // blanks allowed around it. The result is the double nearest to the text.
@@ -45,6 +45,6 @@ std::wstring FormatFloat(std::wstring_view pattern, long double value,
                          const TFormatSettings& settings = FormatSettings());
 
 // The nearest integer, halves going to the even one. Raises ERangeError beyond 64 bits.
-std::int64_t Round(long double value);
+int64_t Round(long double value);
 
 }  // namespace keelhall

@@ -19,25 +19,25 @@ class TStream {
   virtual ~TStream() = default;
 
   // Return the number of bytes moved; Read gives less than `count` only at the end.
-  virtual std::size_t Read(void* buffer, std::size_t count) = 0;
-  virtual std::size_t Write(const void* buffer, std::size_t count) = 0;
+  virtual size_t Read(void* buffer, size_t count) = 0;
+  virtual size_t Write(const void* buffer, size_t count) = 0;
   // Returns the new position, which may lie beyond the end.
-  virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
-  virtual std::int64_t Size();
+  virtual int64_t Seek(int64_t offset, TSeekOrigin origin) = 0;
+  virtual int64_t Size();
   // Raises EStreamError unless a descendant can do it.
-  virtual void SetSize(std::int64_t size);
+  virtual void SetSize(int64_t size);
 
-  std::int64_t Position() { return Seek(0, TSeekOrigin::Current); }
-  void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::Beginning); }
+  int64_t Position() { return Seek(0, TSeekOrigin::Current); }
+  void SetPosition(int64_t position) { Seek(position, TSeekOrigin::Beginning); }
 
   // All of the bytes, or EReadError or EWriteError.
-  void ReadBuffer(void* buffer, std::size_t count);
-  void WriteBuffer(const void* buffer, std::size_t count);
+  void ReadBuffer(void* buffer, size_t count);
+  void WriteBuffer(const void* buffer, size_t count);
   void WriteBytes(std::string_view bytes) { WriteBuffer(bytes.data(), bytes.size()); }
   // Everything from the position on.
   std::string ReadToEnd();
   // Exactly `count` bytes from the position of `source`.
-  void CopyFrom(TStream& source, std::int64_t count);
+  void CopyFrom(TStream& source, int64_t count);
 };
 
 class TMemoryStream : public TStream {
@@ -45,18 +45,18 @@ class TMemoryStream : public TStream {
   TMemoryStream() = default;
   explicit TMemoryStream(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  std::size_t Read(void* buffer, std::size_t count) override;
-  std::size_t Write(const void* buffer, std::size_t count) override;
-  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-  std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
-  void SetSize(std::int64_t size) override;
+  size_t Read(void* buffer, size_t count) override;
+  size_t Write(const void* buffer, size_t count) override;
+  int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+  int64_t Size() override { return static_cast<int64_t>(bytes_.size()); }
+  void SetSize(int64_t size) override;
 
   const std::string& Bytes() const { return bytes_; }
   void Clear() { SetSize(0); }
 
  private:
   std::string bytes_;
-  std::int64_t position_ = 0;
+  int64_t position_ = 0;
 };
 
 // Create makes the file or empties it, CreateNew fails if it exists; both allow reading and writing.
@@ -71,10 +71,10 @@ class TFileStream : public TStream {
   TFileStream(std::wstring_view file_name, TFileMode mode, TShareMode share = TShareMode::DenyWrite);
   ~TFileStream() override;
 
-  std::size_t Read(void* buffer, std::size_t count) override;
-  std::size_t Write(const void* buffer, std::size_t count) override;
-  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-  void SetSize(std::int64_t size) override;
+  size_t Read(void* buffer, size_t count) override;
+  size_t Write(const void* buffer, size_t count) override;
+  int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+  void SetSize(int64_t size) override;
 
   // Returns when what was written is on the disk.
   void Flush();

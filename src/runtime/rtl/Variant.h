@@ -17,14 +17,14 @@ enum class TVarType { Empty, Null, Boolean, Integer, Float, Currency, Date, Text
 
 class Variant {
  public:
-  using TBytes = std::vector<std::uint8_t>;
+  using TBytes = std::vector<uint8_t>;
   using TArray = std::vector<Variant>;
 
   Variant() = default;
   template <std::same_as<bool> T>
   Variant(T value) : value_(value) {}
   template <std::integral T>
-  requires(!std::same_as<T, bool>) Variant(T value) : value_(static_cast<std::int64_t>(value)) {}
+  requires(!std::same_as<T, bool>) Variant(T value) : value_(static_cast<int64_t>(value)) {}
   template <std::floating_point T>
   Variant(T value) : value_(static_cast<double>(value)) {}
   Variant(Currency value) : value_(value) {}
@@ -49,7 +49,7 @@ class Variant {
   // follow the current format settings; a byte array converts to text as GBK.
   bool ToBoolean() const;
   int ToInteger() const;
-  std::int64_t ToInt64() const;
+  int64_t ToInt64() const;
   double ToFloat() const;
   Currency ToCurrency() const;
   TDateTime ToDateTime() const;
@@ -64,14 +64,19 @@ class Variant {
   bool operator==(const Variant& other) const;
 
  private:
-  struct TNull {};
+  struct TNull {
+    bool operator==(const TNull&) const = default;
+  };
   struct TDate {
     TDateTime value;
+    bool operator==(const TDate&) const = default;
   };
 
+  // Exact for every 64-bit integer. `target` is the type that an error names.
+  long double ToNumber(TVarType target) const;
+
   // In the order of TVarType.
-  std::variant<std::monostate, TNull, bool, std::int64_t, double, Currency, TDate, std::wstring, TBytes,
-               TArray>
+  std::variant<std::monostate, TNull, bool, int64_t, double, Currency, TDate, std::wstring, TBytes, TArray>
       value_;
 };
 

@@ -1,0 +1,187 @@
+#include "rtl/Files.h"
+
+#include <optional>
+#include <tuple>
+
+#include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Handles.h"
+
+#include <objbase.h>
+
+namespace keelhall {
+namespace {
+
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+size_t NameStart(std::wstring_view path) { return path.find_last_of(L"\\/:") + 1; }
+
+size_t ExtensionStart(std::wstring_view path) {
+  const size_t dot = path.rfind(L'.');
+  return dot != path.npos && dot >= NameStart(path) ? dot : path.size();
+}
+
+// Calls a function that fills a buffer and answers the length, or at least the buffer's size if it is too
+// small.
+template <class Function>
+std::wstring ReadPath(Function read) {
+  for (std::wstring path(MAX_PATH, L'\0');; path.resize(path.size() * 2)) {
+    const DWORD length = read(path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+  }
+}
+
+std::optional<DWORD> AttributesOf(std::wstring_view path) {
+  const DWORD attributes = GetFileAttributesW(std::wstring(path).c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES ? std::nullopt : std::optional(attributes);
+}
+
+// Asks for no access, so that it also opens a file that someone else has locked.
+unique_kernel_handle OpenForQuery(std::wstring_view path) {
+  return unique_kernel_handle(CreateFileW(std::wstring(path).c_str(), 0,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+// Nothing on a file system that doesn't number its files.
+std::optional<std::tuple<DWORD, DWORD, DWORD>> IdentityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info) || (info.nFileIndexHigh == 0 && info.nFileIndexLow == 0))
+    return std::nullopt;
+  return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+}
+
+std::wstring UnusedNameBeside(std::wstring_view path) {
+  for (TDateTime time = Now();; time += 1.0 / kMSecsPerDay) {
+    std::wstring name = ExtractFilePath(path) + L"tmp_" + FormatDateTime(L"yyyymmddhhnnsszzz", time) + L'_' +
+                        ExtractFileName(path);
+    if (!AttributesOf(name)) return name;
+  }
+}
+
+}  // namespace
+
+std::wstring ExtractFilePath(std::wstring_view path) { return std::wstring(path.substr(0, NameStart(path))); }
+
+std::wstring ExtractFileDir(std::wstring_view path) {
+  std::wstring folder = ExtractFilePath(path);
+  const bool is_root = folder.size() < 2 || folder[folder.size() - 2] == L':';
+  return is_root ? folder : ExcludeTrailingBackslash(folder);
+}
+
+std::wstring ExtractFileName(std::wstring_view path) { return std::wstring(path.substr(NameStart(path))); }
+
+std::wstring ExtractFileExt(std::wstring_view path) {
+  return std::wstring(path.substr(ExtensionStart(path)));
+}
+
+std::wstring ChangeFileExt(std::wstring_view path, std::wstring_view extension) {
+  return std::wstring(path.substr(0, ExtensionStart(path))).append(extension);
+}
+
+std::wstring IncludeTrailingBackslash(std::wstring_view path) {
+  return std::wstring(path) + (!path.empty() && IsSeparator(path.back()) ? L"" : L"\\");
+}
+
+std::wstring ExcludeTrailingBackslash(std::wstring_view path) {
+  if (!path.empty() && IsSeparator(path.back())) path.remove_suffix(1);
+  return std::wstring(path);
+}
+
+std::wstring ExpandFileName(std::wstring_view path) {
+  return ReadPath([name = std::wstring(path)](wchar_t* buffer, DWORD size) {
+    return GetFullPathNameW(name.c_str(), size, buffer, nullptr);
+  });
+}
+
+bool FileExists(std::wstring_view path) {
+  const std::optional<DWORD> attributes = AttributesOf(path);
+  return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(std::wstring_view path) {
+  return AttributesOf(path).value_or(0) & FILE_ATTRIBUTE_DIRECTORY;
+}
+
+bool ForceDirectories(std::wstring_view path) {
+  if (DirectoryExists(path)) return true;
+  // What fails on the way (a drive, a server's name, a folder that exists) matters only if the last step
+  // does.
+  for (size_t end = 1; end <= path.size(); ++end) {
+    if (end == path.size() || IsSeparator(path[end]))
+      CreateDirectoryW(std::wstring(path.substr(0, end)).c_str(), nullptr);
+  }
+  return DirectoryExists(path);
+}
+
+bool IsSameFile(std::wstring_view a, std::wstring_view b) {
+  // Both stay open: some file systems keep a file's number only that long.
+  const unique_kernel_handle first = OpenForQuery(a);
+  const unique_kernel_handle second = OpenForQuery(b);
+  const auto first_identity = IdentityOf(first.get());
+  const auto second_identity = IdentityOf(second.get());
+  if (first_identity && second_identity) return first_identity == second_identity;
+  return AttributesOf(a) && CompareStringOrdinal(ExpandFileName(a).c_str(), -1, ExpandFileName(b).c_str(), -1,
+                                                 TRUE) == CSTR_EQUAL;
+}
+
+std::vector<TFolderEntry> ListFolder(std::wstring_view folder) {
+  std::vector<TFolderEntry> entries;
+  if (folder.empty()) return entries;
+  WIN32_FIND_DATAW found;
+  const unique_hfind search(FindFirstFileW((IncludeTrailingBackslash(folder) + L'*').c_str(), &found));
+  for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
+    const std::wstring_view name = found.cFileName;
+    if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes});
+  }
+  return entries;
+}
+
+std::string ReadFileBytes(std::wstring_view path) {
+  return TFileStream(path, TFileMode::Read, TShareMode::DenyNone).ReadToEnd();
+}
+
+void WriteFileBytes(std::wstring_view path, std::string_view bytes) {
+  TFileStream(path, TFileMode::Create).WriteBytes(bytes);
+}
+
+void MoveFileOver(std::wstring_view source, std::wstring_view dest) {
+  const std::wstring from(source);
+  const std::wstring to(dest);
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    ThrowLastOSError();
+}
+
+void WriteFileAtomically(std::wstring_view path, const std::function<void(TFileStream&)>& write) {
+  const std::wstring temporary = UnusedNameBeside(path);
+  std::optional<TFileStream> stream(std::in_place, temporary, TFileMode::CreateNew);
+  ScopeExit discard([&] {
+    stream.reset();
+    DeleteFileW(temporary.c_str());
+  });
+  write(*stream);
+  // Otherwise a power cut could leave the new name on contents that never reached the disk.
+  stream->Flush();
+  stream.reset();
+  MoveFileOver(temporary, path);
+  discard.Dismiss();
+}
+
+std::wstring ModuleFileName(HMODULE module) {
+  return ReadPath([&](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(module, buffer, size); });
+}
+
+std::wstring ModuleFolder(HMODULE module) { return ExtractFilePath(ModuleFileName(module)); }
+
+std::wstring TempFolder() {
+  return IncludeTrailingBackslash(
+      ReadPath([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); }));
+}
+
+GUID NewGuid() {
+  GUID guid;
+  if (const HRESULT result = CoCreateGuid(&guid); FAILED(result)) throw EOSError(result);
+  return guid;
+}
+
+}  // namespace keelhall
