@@ -16,6 +16,7 @@ class TAlphaImage : public TGraphic {
   TAlphaImage() = default;
   // Wholly transparent.
   explicit TAlphaImage(TSize size);
+  explicit TAlphaImage(const TBitmap& bitmap) { Assign(bitmap); }
 
   void LoadFromMemory(std::string_view bytes) override;
   void Clear() override;
