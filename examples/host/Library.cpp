@@ -1,0 +1,54 @@
+#include "host/Library.h"
+
+#include "rtl/Files.h"
+
+namespace keelhall {
+namespace {
+
+template <class Function>
+void Bind(Function& function, HMODULE module, const char* name) {
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  if (!function) ThrowLastOSError();
+}
+
+}  // namespace
+
+TLibraryModule::TLibraryModule() {
+  module_.reset(LoadLibraryW((ExeFolder() + L"Keelhall.dll").c_str()));
+  if (!module_) ThrowLastOSError();
+  Bind(SetAppHandle, Handle(), "SetAppHandle_50F165E61988");
+  Bind(SetServiceFactory, Handle(), "SetServiceFactory_50F165E61988");
+  Bind(ServicesInit, Handle(), "ServicesInit_50F165E61988");
+  Bind(GetServiceClass, Handle(), "GetServiceClass_50F165E61988");
+  Bind(NewBaseFuncs, Handle(), "NewBaseFuncs");
+  Bind(ServicesFinal, Handle(), "ServicesFinal_50F165E61988");
+}
+
+TLibrary::TLibrary(THost& host, HWND app_handle) : host_(host) {
+  if (app_handle) SetAppHandle(app_handle);
+  ServicesInit(L"SERVICEDLL=" + ModuleFileName(Handle()) + L";");
+}
+
+TLibrary::~TLibrary() {
+  ServicesFinal();
+  host_.Factory->ReleaseInstances();
+}
+
+Ref<IBaseFuncs> TLibrary::DefaultBaseFuncs() const {
+  Ref<IInterface> object;
+  host_.Factory->FindNamedInstance(IBaseFuncs::kIID, L"Default", object);
+  if (!object) {
+    object = Create(IBaseFuncs::kIID);
+    host_.Factory->RegisterNamedInstance(IBaseFuncs::kIID, L"Default", object);
+  }
+  return object.As<IBaseFuncs>();
+}
+
+Ref<IInterface> TLibrary::Create(const GUID& iid) const {
+  WideString error;
+  const TServiceClass* service_class = GetServiceClass(GuidToString(iid), error);
+  if (!service_class) throw Exception(error.str());
+  return service_class->Create();
+}
+
+}  // namespace keelhall

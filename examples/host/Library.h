@@ -1,0 +1,49 @@
+// Keelhall.dll, as a host loads, starts, uses and unloads it.
+#pragma once
+
+#include "host/Host.h"
+#include "keelhall/keelhall.h"
+#include "rtl/Handles.h"
+
+namespace keelhall {
+
+// The loaded module, from the program's folder, with its six functions.
+class TLibraryModule {
+ public:
+  TLibraryModule();
+
+  HMODULE Handle() const { return module_.get(); }
+
+  decltype(&SetAppHandle_50F165E61988) SetAppHandle;
+  decltype(&SetServiceFactory_50F165E61988) SetServiceFactory;
+  decltype(&ServicesInit_50F165E61988) ServicesInit;
+  decltype(&GetServiceClass_50F165E61988) GetServiceClass;
+  decltype(&keelhall::NewBaseFuncs) NewBaseFuncs;
+  decltype(&ServicesFinal_50F165E61988) ServicesFinal;
+
+ private:
+  unique_hmodule module_;
+};
+
+// The library with its services running. Every interface from it must be released before it ends.
+class TLibrary : public TLibraryModule {
+ public:
+  explicit TLibrary(THost& host, HWND app_handle = nullptr);
+  ~TLibrary();
+
+  // A new object of the service with that interface.
+  template <class I>
+  Ref<I> Create() const {
+    return Create(I::kIID).template As<I>();
+  }
+
+  // The base-functions object that the library uses itself. Its stores are those that the dialogs publish to.
+  Ref<IBaseFuncs> DefaultBaseFuncs() const;
+
+ private:
+  Ref<IInterface> Create(const GUID& iid) const;
+
+  THost& host_;
+};
+
+}  // namespace keelhall

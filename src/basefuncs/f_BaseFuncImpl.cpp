@@ -1,0 +1,51 @@
+#include "basefuncs/f_BaseFuncImpl.h"
+
+#include <optional>
+
+#include "basefuncs/QzMutiLock.h"
+#include "frame/NotBuiltYet.h"
+#include "frame/f_BusinessIntf.h"
+#include "rtl/Properties.h"
+
+namespace keelhall {
+namespace {
+
+std::optional<TQzMutiLock> GlobalMutiLock;
+
+void BaseFuncsServiceInit() { RegisterServiceClassByIID(IBaseFuncs::kIID, ServiceClassOf<TBaseFuncs>()); }
+
+void BaseFuncsServiceFinal() { UnregisterServiceClassByIID(IBaseFuncs::kIID); }
+
+}  // namespace
+
+void InitializeBaseFuncs() {
+  GlobalMutiLock.emplace();
+  AddServiceInitProc(BaseFuncsServiceInit);
+  AddServiceFinalProc(BaseFuncsServiceFinal);
+}
+
+void FinalizeBaseFuncs() { GlobalMutiLock.reset(); }
+
+const TClassInfo& TBaseFuncs::Class() {
+  static const TClassInfo info = Describe<TBaseFuncs, TBusinessObject>(L"TBaseFuncs");
+  return info;
+}
+
+TBaseFuncs::~TBaseFuncs() { ForgetDefaultBaseFuncs(this); }
+
+Ref<IMemDataSet> TBaseFuncs::CreateMemDataSet() { NotBuiltYet(); }
+
+void TBaseFuncs::LockGlobal() { GlobalMutiLock->Lock(); }
+
+void TBaseFuncs::UnlockGlobal() { GlobalMutiLock->Unlock(); }
+
+void TBaseFuncs::ShowPopup(int sender_wnd, int msg_id, const WideString& title, const WideString& content,
+                           int seconds) {
+  NotBuiltYet();
+}
+
+Ref<IShareDataInf> TBaseFuncs::GetShareData() { NotBuiltYet(); }
+
+Ref<IShareDataInf> TBaseFuncs::GetNavData() { NotBuiltYet(); }
+
+}  // namespace keelhall

@@ -1,0 +1,110 @@
+#include "frame/f_HostLink.h"
+
+#include "frame/f_BusinessIntf.h"
+#include "rtl/Exceptions.h"
+
+namespace keelhall {
+namespace {
+
+constexpr wchar_t kDefaultName[] = L"Default";
+
+TFactoryGetterRec factory_getter;
+
+// Not counted: the host keeps both alive, and decides when they go.
+IBaseFuncs* default_base_funcs = nullptr;
+IGlobalAccess* global_access = nullptr;
+
+Ref<IBaseFuncs> FindOrCreateDefaultBaseFuncs(IServiceFactory& factory) {
+  const GUID& iid = IBaseFuncs::kIID;
+  Ref<IInterface> object;
+  factory.FindNamedInstance(iid, kDefaultName, object);
+  if (!object) {
+    if (!factory.CreateNamedInstance(GuidToString(iid), iid, kDefaultName, object)) return nullptr;
+    factory.RegisterNamedInstance(iid, kDefaultName, object);
+  }
+  return object.As<IBaseFuncs>();
+}
+
+Ref<IGlobalAccess> FindOrCreateGlobalAccess(IServiceFactory& factory) {
+  const GUID& iid = IGlobalAccess::kIID;
+  Ref<IInterface> object;
+  factory.FindSingleton(iid, object);
+  if (!object) {
+    if (!factory.CreateSingleton(GuidToString(iid), iid, object)) return nullptr;
+    factory.RegisterSingleton(iid, object);
+  }
+  return object.As<IGlobalAccess>();
+}
+
+// The host's getters answer through an out argument.
+template <class Owner, class Part>
+Ref<Part> PartOf(const Ref<Owner>& owner, void (Owner::*getter)(Ref<Part>&)) {
+  Ref<Part> part;
+  if (owner) (*owner.*getter)(part);
+  return part;
+}
+
+}  // namespace
+
+Ref<IServiceFactory> GetServiceFactory() {
+  if (!factory_getter.GetFactory) {
+    WNDCLASSW window_class;
+    if (GetClassInfoW(LibraryModule(), kServiceLibraryClass, &window_class) && window_class.lpfnWndProc) {
+      factory_getter = *reinterpret_cast<const TFactoryGetterRec*>(window_class.lpfnWndProc);
+    }
+  }
+  Ref<IServiceFactory> factory;
+  if (factory_getter.GetFactory) factory_getter.GetFactory(factory);
+  return factory;
+}
+
+Ref<IHostRegistry> GetHostRegistry() { return PartOf(GetServiceFactory(), &IServiceFactory::GetRegistry); }
+
+Ref<IDebugger> GetDebugger() { return PartOf(GetServiceFactory(), &IServiceFactory::GetDebugger); }
+
+bool IsHostPresent() { return static_cast<bool>(GetServiceFactory()); }
+
+Ref<IBaseFuncs> GetDefaultBaseFuncs() {
+  if (default_base_funcs) return default_base_funcs;
+
+  const Ref<IServiceFactory> factory = GetServiceFactory();
+  Ref<IBaseFuncs> funcs = factory ? FindOrCreateDefaultBaseFuncs(*factory) : nullptr;
+  if (!funcs) throw Exception(L"创建公共函数集组件接口失败！");
+  default_base_funcs = funcs.get();
+  return funcs;
+}
+
+Ref<IGlobalAccess> GetGlobalAccess() {
+  if (global_access) return global_access;
+
+  const Ref<IServiceFactory> factory = GetServiceFactory();
+  Ref<IGlobalAccess> access = factory ? FindOrCreateGlobalAccess(*factory) : nullptr;
+  if (!access) throw Exception(L"创建全局访问接口失败！");
+  global_access = access.get();
+  if (!factory->IsIntfVarRegistered(&global_access)) factory->RegisterIntfVar(&global_access);
+  return access;
+}
+
+Ref<IGlobalCryptService> GetGlobalCryptService() {
+  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetCryptService);
+}
+
+Ref<IGlobalSystemInfo> GetGlobalSystemInfo() {
+  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetSystemInfo);
+}
+
+Ref<IGlobalDeclareInfo> GetGlobalDeclareInfo() {
+  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetDeclareInfo);
+}
+
+void ForgetDefaultBaseFuncs(const IBaseFuncs* funcs) {
+  if (default_base_funcs == funcs) default_base_funcs = nullptr;
+}
+
+void FinalizeHostLink() {
+  global_access = nullptr;
+  default_base_funcs = nullptr;
+  factory_getter = {};
+}
+
+}  // namespace keelhall

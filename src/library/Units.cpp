@@ -1,0 +1,57 @@
+// The order in which the library's units start at load; they stop in reverse. All of this runs under the
+// loader lock, so GDI+, COM and windows wait for their first use.
+#include <exception>
+
+#include "basefuncs/f_BaseFuncImpl.h"
+#include "frame/f_BusinessIntf.h"
+#include "rtl/Exceptions.h"
+
+namespace keelhall {
+namespace {
+
+struct TUnit {
+  void (*initialize)();
+  void (*finalize)();
+};
+
+constexpr TUnit kUnits[] = {
+    {InitializeFrame, FinalizeFrame},
+    {InitializeBaseFuncs, FinalizeBaseFuncs},
+};
+
+size_t started_units = 0;
+
+// An exception must not unwind into the loader.
+bool Run(void (*step)()) {
+  try {
+    if (step) step();
+    return true;
+  } catch (const std::exception& error) {
+    DebugOutput(L"Keelhall: " + MessageOf(error));
+    return false;
+  }
+}
+
+void StopUnits() {
+  while (started_units > 0) Run(kUnits[--started_units].finalize);
+}
+
+bool StartUnits() {
+  for (const TUnit& unit : kUnits) {
+    if (!Run(unit.initialize)) {
+      StopUnits();
+      return false;
+    }
+    ++started_units;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace keelhall
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
+  if (reason == DLL_PROCESS_ATTACH) return keelhall::StartUnits();
+  if (reason == DLL_PROCESS_DETACH) keelhall::StopUnits();
+  return TRUE;
+}

@@ -1,0 +1,28 @@
+// A fixture in which the sample host is present, for library code that is linked into the test program.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+
+namespace keelhall {
+
+class THostTest : public testing::Test {
+ protected:
+  THostTest();
+  ~THostTest() override;
+
+  // The texts of the error lines in log_.
+  std::vector<std::wstring> LoggedErrors() const;
+
+  std::vector<TDebugLine> log_;
+  THost host_;
+};
+
+void PrintTo(const TDebugLine& line, std::ostream* out);
+
+}  // namespace keelhall
