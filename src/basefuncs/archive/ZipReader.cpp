@@ -115,6 +115,7 @@ TFileInfo ReadCentralHeader(TRecordReader& reader) {
   entry.comment = reader.Take(comment_length);
 
   const std::string zip64 = TakeZip64Block(entry.extra);
+  if (zip64.empty()) return entry;
   TRecordReader wide_values(zip64);
   for (uint32_t* field : {&entry.header.size, &entry.header.compressed_size, &entry.header_offset}) {
     if (*field == kZip64Marker) *field = ToZipSize(wide_values.U64());
