@@ -1,5 +1,8 @@
 #include "basefuncs/archive/f_CompressUnit.h"
 
+#include <algorithm>
+#include <set>
+
 #include "basefuncs/archive/ZipFiles.h"
 #include "basefuncs/archive/ZipFix.h"
 #include "rtl/Files.h"
@@ -20,12 +23,19 @@ bool Succeeds(Work work) {
   }
 }
 
+std::set<std::string> EntryNames(const std::wstring& zip_name) {
+  const TZipFile archive(zip_name);
+  std::set<std::string> names;
+  for (const TFileInfo& entry : archive.Reader().Entries()) names.insert(entry.name);
+  return names;
+}
+
 // The repair can't miss what it does not see: an entry on another disk, or one whose header is wiped out. The
 // damaged archive's own directory, where it is still readable, tells of both.
 bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_name) {
   try {
-    const size_t expected = TZipFile(zip_name).Reader().Entries().size();
-    return TZipFile(fixed_name).Reader().Entries().size() < expected;
+    const std::set<std::string> expected = EntryNames(zip_name);
+    return !std::ranges::includes(EntryNames(fixed_name), expected);
   } catch (const EArchiveUnsupported&) {
     return true;
   } catch (const std::exception&) {
