@@ -55,7 +55,7 @@ std::string GzipCompress(std::string_view data) {
   TDataCheck check;
   check.Add(data);
   AppendLittleEndian(member, check.crc, static_cast<uint32_t>(check.size));
-  member.shrink_to_fit();
+  if (member.size() < member.capacity() / 2) member.shrink_to_fit();
   return member;
 }
 

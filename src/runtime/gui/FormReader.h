@@ -1,5 +1,5 @@
-// Builds a form from its definition: UTF-8 text in resources/forms, linked in as RCDATA under the file's stem,
-// which the form's class names with TClassInfo::WithDefinition.
+// Builds a form from its definition: UTF-8 text in resources/forms, linked in as RCDATA under the file's
+// stem, which the form's class names with TClassInfo::WithDefinition.
 //
 //   # A comment runs to the end of its line.
 //   frmLogin {                              # the form, which takes this name
@@ -23,9 +23,9 @@
 // A form reads its ancestors' definitions before its own, so that one holds only what differs. Properties are
 // set in the order written, and names ignore case.
 //
-// A published field with a component's name, `Property(L"pnlBody", &TfrmLogin::pnlBody)`, receives the component.
-// The types of these fields are also how classes are found: a definition can use any class that one of them
-// has, and those of this folder. So no list of classes outlives the DLL that holds them.
+// A published field with a component's name, `Property(L"pnlBody", &TfrmLogin::pnlBody)`, receives the
+// component. The types of these fields are also how classes are found: a definition can use any class that
+// one of them has, and those of this folder. So no list of classes outlives the DLL that holds them.
 #pragma once
 
 #include <string_view>

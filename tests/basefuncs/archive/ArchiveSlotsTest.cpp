@@ -1,0 +1,75 @@
+#include "TestArchives.h"
+#include "rtl/Files.h"
+#include "rtl/Text.h"
+#include "support/LibraryTest.h"
+
+namespace keelhall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using TKind = TDebugLine::TKind;
+
+using ArchiveSlots = TLibraryTest;
+
+TEST_F(ArchiveSlots, ZipAndUnzipWithoutAPassword) {
+  WriteFileBytes(L"表.txt", "content");
+  ASSERT_TRUE(funcs_->ZipFileList(std::wstring_view(L"表.txt\0missing", 13), L"a.zip"));
+  ASSERT_TRUE(funcs_->ZipFileList2(L"表.txt", L"b.zip"));
+  ASSERT_TRUE(funcs_->ZipFileListPwd(L"表.txt", L"c.zip", L""));
+  EXPECT_EQ(ReadFileBytes(L"b.zip"), ReadFileBytes(L"a.zip"));
+  EXPECT_EQ(ReadFileBytes(L"c.zip"), ReadFileBytes(L"a.zip"));
+
+  WriteFileBytes(L"tree.zip", MakeZip({{"sub/file", "1"}}));
+  ASSERT_TRUE(funcs_->UnZipFile(L"tree.zip", L"输出", true));
+  EXPECT_EQ(ReadFileBytes(L"输出\\sub\\file"), "1");
+  WideString list;
+  ASSERT_TRUE(funcs_->UnZipAndList(L"a.zip", L"输出", list));
+  EXPECT_EQ(list.str(), L"输出\\表.txt\r\n");
+}
+
+TEST_F(ArchiveSlots, PasswordsAreGbk) {
+  WriteFileBytes(L"file", "content");
+  ASSERT_TRUE(funcs_->ZipFileListPwd(L"file", L"a.zip", L"密码"));
+  EXPECT_EQ(ReadZip(ReadFileBytes(L"a.zip"), ToGbk(L"密码")), (TContents{{"file", "content"}}));
+  EXPECT_FALSE(funcs_->UnZipFile(L"a.zip", L"out", false));
+  ASSERT_TRUE(funcs_->UnZipFilePwd(L"a.zip", L"out", false, L"密码"));
+  EXPECT_EQ(ReadFileBytes(L"out\\file"), "content");
+}
+
+TEST_F(ArchiveSlots, OnlyThePasswordSlotsLogTheirFailures) {
+  WideString list = L"stale";
+  EXPECT_FALSE(funcs_->ZipFileList(L"missing", L"a.zip"));
+  EXPECT_FALSE(funcs_->ZipFileList2(L"missing", L"a.zip"));
+  EXPECT_FALSE(funcs_->UnZipFile(L"a.zip", L"out", true));
+  EXPECT_FALSE(funcs_->UnZipAndList(L"a.zip", L"out", list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+  EXPECT_FALSE(funcs_->ZipFileListPwd(L"missing", L"a.zip", L"secret"));
+  EXPECT_FALSE(funcs_->UnZipFilePwd(L"a.zip", L"out", true, L"secret"));
+  EXPECT_THAT(LoggedErrors(), ElementsAre(L"[TBaseFuncs.ZipFileListPwd]找不到要压缩的文件：missing",
+                                          StartsWith(L"[TBaseFuncs.UnZipFilePwd]")));
+}
+
+TEST_F(ArchiveSlots, GzipIsTracedAndLogsItsFailures) {
+  log_.clear();
+  std::string text = funcs_->GetGZCompressStr("plain text, no member");
+  EXPECT_TRUE(funcs_->DecompressGZString(text, text));
+  EXPECT_EQ(text, "plain text, no member");
+  EXPECT_FALSE(funcs_->DecompressGZString(text, text));
+  EXPECT_EQ(text, "");
+
+  const std::wstring compress = L"TBaseFuncs.GetGZCompressStr", expand = L"TBaseFuncs.DecompressGZString";
+  EXPECT_EQ(log_, (std::vector<TDebugLine>{{TKind::EnterMethod, compress},
+                                           {TKind::ExitMethod, compress},
+                                           {TKind::EnterMethod, expand},
+                                           {TKind::ExitMethod, expand},
+                                           {TKind::EnterMethod, expand},
+                                           {TKind::LogErrorW, L"[" + expand + L"]不是有效的 gzip 数据。"},
+                                           {TKind::ExitMethod, expand}}));
+}
+
+}  // namespace
+}  // namespace keelhall
