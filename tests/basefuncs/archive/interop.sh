@@ -55,8 +55,8 @@ ours() {
 }
 
 theirs() {
-  mkdir -p in/void in/申报
-  echo 表 >in/申报/增值税.txt
+  mkdir -p in/void in/sub
+  echo below >in/sub/file.txt
   (
     cd in
     zip -qr ../plain.zip .
@@ -65,13 +65,22 @@ theirs() {
     zip -qr -P secret ../password.zip .
     zip -qr - . | cat >../descriptors.zip
     zip -qr -fz ../zip64.zip .
-    7z a -bso0 -tzip -mcu -psecret ../7z.zip .
+    7z a -bso0 -tzip -psecret ../7z.zip .
   )
   for name in plain stored password descriptors zip64 7z; do
     tool unzip $name.zip secret $name
     same_files in $name
   done
   refuses unzip password.zip wrong out
+
+  # Names are GBK unless they are flagged as UTF-8.
+  gbk_name=$(iconv -f UTF-8 -t GBK <<<申报.txt)
+  touch "$gbk_name" 增值税.txt
+  LC_ALL=C zip -q gbk.zip "$gbk_name"
+  7z a -bso0 -tzip -mcu utf8.zip 增值税.txt
+  tool unzip gbk.zip '' names
+  tool unzip utf8.zip '' names
+  test -f names/申报.txt -a -f names/增值税.txt
 
   gzip -9c in/text.txt >text.gz
   tool gunzip text.gz text.txt
