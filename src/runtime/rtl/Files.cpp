@@ -51,14 +51,6 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> IdentityOf(HANDLE file) {
   return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
 }
 
-std::wstring UnusedNameBeside(std::wstring_view path) {
-  for (TDateTime time = Now();; time += 1.0 / kMSecsPerDay) {
-    std::wstring name = ExtractFilePath(path) + L"tmp_" + FormatDateTime(L"yyyymmddhhnnsszzz", time) + L'_' +
-                        ExtractFileName(path);
-    if (!AttributesOf(name)) return name;
-  }
-}
-
 }  // namespace
 
 std::wstring ExtractFilePath(std::wstring_view path) { return std::wstring(path.substr(0, NameStart(path))); }
@@ -143,6 +135,14 @@ std::string ReadFileBytes(std::wstring_view path) {
 
 void WriteFileBytes(std::wstring_view path, std::string_view bytes) {
   TFileStream(path, TFileMode::Create).WriteBytes(bytes);
+}
+
+std::wstring UnusedNameBeside(std::wstring_view path) {
+  for (TDateTime time = Now();; time += 1.0 / kMSecsPerDay) {
+    std::wstring name = ExtractFilePath(path) + L"tmp_" + FormatDateTime(L"yyyymmddhhnnsszzz", time) + L'_' +
+                        ExtractFileName(path);
+    if (!AttributesOf(name)) return name;
+  }
 }
 
 void MoveFileOver(std::wstring_view source, std::wstring_view dest) {

@@ -47,6 +47,8 @@ std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
 std::string ReadFileBytes(std::wstring_view path);
 void WriteFileBytes(std::wstring_view path, std::string_view bytes);
 
+// A free name for a temporary file in the folder of `path`: "tmp_", the time in 17 digits, "_" and its name.
+std::wstring UnusedNameBeside(std::wstring_view path);
 // Puts `source` in the place of `dest` in one step, so that a failure (EOSError) leaves both as they were.
 void MoveFileOver(std::wstring_view source, std::wstring_view dest);
 // Lets `write` fill a temporary file beside `path`, which then takes its place. If anything raises, `path` is

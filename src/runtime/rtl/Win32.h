@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #undef CopyFile
+#undef DecryptFile
 #undef DeleteFile
 #undef DrawText
+#undef EncryptFile
 #undef FindText
 #undef GetClassInfo
 #undef GetClassName

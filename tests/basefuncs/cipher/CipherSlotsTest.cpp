@@ -1,0 +1,104 @@
+// The cipher operations as a host calls them, on a copy of the library that has a Keelhall.ini of its own.
+#include "CipherTesting.h"
+#include "basefuncs/cipher/AES_File.h"
+#include "basefuncs/cipher/TextCiphers.h"
+#include "keelhall/keelhall.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Handles.h"
+#include "support/HostTest.h"
+#include "support/TestFolders.h"
+
+namespace keelhall {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kPlain = "The only copy of a return.\r\n";
+
+class CipherSlots : public THostTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory("library");
+    ASSERT_TRUE(CopyFileW(BinaryPath("Keelhall.dll").c_str(), L"library\\Keelhall.dll", TRUE));
+    library_.reset(LoadLibraryW(ExpandFileName(L"library\\Keelhall.dll").c_str()));
+    ASSERT_TRUE(library_);
+    const auto address = reinterpret_cast<void*>(GetProcAddress(library_.get(), "NewBaseFuncs"));
+    reinterpret_cast<decltype(&NewBaseFuncs)>(address)(funcs_);
+    WriteFileBytes(L"plain", kPlain);
+  }
+
+  void Configure(const std::string& lines) { WriteFileBytes(L"library\\Keelhall.ini", "[Cipher]\n" + lines); }
+
+  unique_hmodule library_;
+  Ref<IBaseFuncs> funcs_;
+};
+
+TEST_F(CipherSlots, DesKeysPassThroughGbkAndEndAtANul) {
+  const WideString key = L"a\u0E01c\0more"s;
+  ASSERT_TRUE(funcs_->EncryptFileDES(L"plain", L".\\\u0E01", key, true));
+  EXPECT_NE(ReadFileBytes(L"\u0E01"), kPlain);
+  ASSERT_TRUE(funcs_->DecryptFileDES(L"\u0E01", L".\\plain", L"a?c", true));
+  EXPECT_EQ(ReadFileBytes(L"plain"), kPlain);
+
+  ASSERT_EQ(funcs_->EncryptFileDigest(L"plain", L"container", key), 0);
+  ASSERT_EQ(funcs_->DecryptFileDigest(L"container", L".\\back", L"a?c"), 0);
+  EXPECT_EQ(ReadFileBytes(L"back"), kPlain);
+}
+
+TEST_F(CipherSlots, EmptyAesKeyMeansTheHosts) {
+  host_.GlobalAccess->AESKey = L"aG9zdA";
+  ASSERT_TRUE(funcs_->EncryptFileAES(L"plain", L"own", L"b3du", false));
+  EXPECT_EQ(ReadFileBytes(L"own"), AESEncryptStr(kPlain, "own"));
+  ASSERT_TRUE(funcs_->EncryptFileAES(L"plain", L"plain", L"", true));
+  EXPECT_EQ(ReadFileBytes(L"plain"), AESEncryptStr(kPlain, "host"));
+  ASSERT_TRUE(funcs_->DecryptFileAES(L"plain", L"plain", L"", true));
+  EXPECT_EQ(ReadFileBytes(L"plain"), kPlain);
+}
+
+TEST_F(CipherSlots, ScramblerRefusesWhatAShortStringCannotHold) {
+  const std::string longest(111, 'x');
+  const std::string form = funcs_->CryptEncodeStr(longest);
+  EXPECT_EQ(form.size(), 255u);
+  EXPECT_EQ(funcs_->CryptDecodeStr(form + "PGlVON"), longest);
+  EXPECT_THAT([&] { funcs_->CryptEncodeStr(longest + "x"); }, ThrowsMessage<Exception>(HasSubstr("111")));
+
+  Configure("ScramblerKey=7");
+  EXPECT_NE(funcs_->CryptDecodeStr(form), longest);
+  EXPECT_EQ(funcs_->CryptDecodeStr(funcs_->CryptEncodeStr(longest)), longest);
+}
+
+TEST_F(CipherSlots, KeyAndVectorHaveNoBuiltInValue) {
+  EXPECT_TRUE(funcs_->EncryptStr("text").empty());
+  EXPECT_TRUE(funcs_->DecryptStr("dGV4dA==").empty());
+  EXPECT_THAT(LoggedErrors(),
+              testing::ElementsAre(L"[TBaseFuncs.EncryptStr]Keelhall.ini 中 [Cipher] 的 StringKey 未设置！",
+                                   L"[TBaseFuncs.DecryptStr]Keelhall.ini 中 [Cipher] 的 StringKey 未设置！"));
+  EXPECT_THAT([&] { funcs_->DecryptStrAES("", "key"); }, ThrowsMessage<Exception>(HasSubstr("AESVector")));
+
+  log_.clear();
+  Configure("StringKey=Harbour-Key\nAESVector=01000000000000000000000000000000");
+  EXPECT_EQ(funcs_->DecryptStr("NzNFQkYxQTBGMDlEMTg3RUMyODk2RDZDMkY5REZFQ0N83YjZaHr7NzIzNDU=").str(),
+            L"纳税人 12345");
+  EXPECT_EQ(funcs_->EncryptStr("nine byte").size(), 56u);
+  EXPECT_EQ(funcs_->DecryptStrAES(AESEncryptStr("0 is now 1", "key"), "key"), "1 is now 1\6\6\6\6\6\6");
+  EXPECT_EQ(funcs_->DecryptStrAES("", "key"), "");
+  EXPECT_THROW(funcs_->DecryptStrAES("no block", "key"), Exception);
+  EXPECT_THAT(log_, testing::IsEmpty());
+}
+
+TEST_F(CipherSlots, Md5IsOfTheGbkBytes) {
+  EXPECT_EQ(funcs_->MD5Str(L"").str(), L"d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(funcs_->MD5Str(L"纳税人\u0E01").str(), L"fcb6373c061cef9fd42da86ae375b0d1");
+}
+
+TEST_F(CipherSlots, IdentifiersAreNewAndNeverRefused) {
+  const std::string id = funcs_->NewCheckedID("data");
+  EXPECT_EQ(id, MakeCheckedID("data", id.substr(0, 32)));
+  EXPECT_NE(id, funcs_->NewCheckedID("data"));
+  EXPECT_TRUE(funcs_->CheckCheckedID("data", "anything"));
+}
+
+}  // namespace
+}  // namespace keelhall
