@@ -1,95 +1,137 @@
-// TBaseFuncs: files, folders, system services and declaration files.
+// TBaseFuncs: files, folders, system services and declaration files. Paths and command lines stay wide where
+// they can: in GBK, a character that it lacks would become the wildcard "?".
+#include "basefuncs/DeclareFiles.h"
+#include "basefuncs/FileUtils.h"
+#include "basefuncs/FolderTrees.h"
+#include "basefuncs/Processes.h"
+#include "basefuncs/Required.h"
+#include "basefuncs/Settings.h"
+#include "basefuncs/SystemInfo.h"
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/NotBuiltYet.h"
+#include "frame/f_HostLink.h"
+#include "rtl/Files.h"
+#include "rtl/IniFile.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 
-WideString TBaseFuncs::NewTempFileName(const WideString& suffix) { NotBuiltYet(); }
+WideString TBaseFuncs::NewTempFileName(const WideString& suffix) { return keelhall::NewTempFileName(suffix); }
 
-WideString TBaseFuncs::CheckFolderPath(const WideString& path) { NotBuiltYet(); }
+WideString TBaseFuncs::CheckFolderPath(const WideString& path) { return keelhall::CheckFolderPath(path); }
 
-WideString TBaseFuncs::GetTempDir() { NotBuiltYet(); }
+WideString TBaseFuncs::GetTempDir() { return TempFolder(); }
 
-void TBaseFuncs::DeleteDirFull(const WideString& path) { NotBuiltYet(); }
+void TBaseFuncs::DeleteDirFull(const WideString& path) { keelhall::DeleteDirFull(path); }
 
-int64_t TBaseFuncs::GetDiskFree(char drive) { NotBuiltYet(); }
+int64_t TBaseFuncs::GetDiskFree(char drive) { return GetDiskSpace(drive).free; }
 
-int64_t TBaseFuncs::GetDiskSize(char drive) { NotBuiltYet(); }
+int64_t TBaseFuncs::GetDiskSize(char drive) { return GetDiskSpace(drive).size; }
 
-void TBaseFuncs::ListLogicalDrives(const Ref<IStringsInf>& list) { NotBuiltYet(); }
-
-bool TBaseFuncs::IsValidFileName(const WideString& name) { NotBuiltYet(); }
-
-void TBaseFuncs::ClearDir(const WideString& path, bool recursive) { NotBuiltYet(); }
-
-int TBaseFuncs::CopyDir(const WideString& source, const WideString& dest) { NotBuiltYet(); }
-
-void TBaseFuncs::FindFiles(const WideString& folder, const Ref<IStringsInf>& list, const WideString& mask) {
-  NotBuiltYet();
+void TBaseFuncs::ListLogicalDrives(const Ref<IStringsInf>& list) {
+  keelhall::ListLogicalDrives(Required(list));
 }
 
-bool TBaseFuncs::IsFileInUse(const char* file_name) { NotBuiltYet(); }
+bool TBaseFuncs::IsValidFileName(const WideString& name) { return keelhall::IsValidFileName(name); }
+
+void TBaseFuncs::ClearDir(const WideString& path, bool recursive) { keelhall::ClearDir(path, recursive); }
+
+int TBaseFuncs::CopyDir(const WideString& source, const WideString& dest) {
+  return keelhall::CopyDir(source, dest) ? 1 : 0;
+}
+
+void TBaseFuncs::FindFiles(const WideString& folder, const Ref<IStringsInf>& list, const WideString& mask) {
+  keelhall::FindFiles(folder, Required(list), mask);
+}
+
+bool TBaseFuncs::IsFileInUse(const char* file_name) {
+  return keelhall::IsFileInUse(FromGbk(TextOrEmpty(file_name)));
+}
 
 bool TBaseFuncs::CheckExportFile(const WideString& file_name) { NotBuiltYet(); }
 
-bool TBaseFuncs::GetUniqueFileName(WideString& file_name) { NotBuiltYet(); }
+bool TBaseFuncs::GetUniqueFileName(WideString& file_name) {
+  file_name = UniqueFileName(file_name);
+  return true;
+}
 
-bool TBaseFuncs::IsFileInUseW(const wchar_t* file_name) { NotBuiltYet(); }
+bool TBaseFuncs::IsFileInUseW(const wchar_t* file_name) {
+  return keelhall::IsFileInUse(TextOrEmpty(file_name));
+}
 
-int TBaseFuncs::DeleteDirFullEx(const WideString& path) { NotBuiltYet(); }
+int TBaseFuncs::DeleteDirFullEx(const WideString& path) { return keelhall::DeleteDirFullEx(path); }
 
-int TBaseFuncs::RunAndWait(const WideString& cmd_line, uint16_t show_cmd) { NotBuiltYet(); }
+int TBaseFuncs::RunAndWait(const WideString& cmd_line, uint16_t show_cmd) {
+  return keelhall::RunAndWait(cmd_line, show_cmd);
+}
 
-bool TBaseFuncs::IsCapsLockOn() { NotBuiltYet(); }
+bool TBaseFuncs::IsCapsLockOn() { return IsKeyToggled(VK_CAPITAL); }
 
-bool TBaseFuncs::IsNumLockOn() { NotBuiltYet(); }
+bool TBaseFuncs::IsNumLockOn() { return IsKeyToggled(VK_NUMLOCK); }
 
-bool TBaseFuncs::IsScrollLockOn() { NotBuiltYet(); }
+bool TBaseFuncs::IsScrollLockOn() { return IsKeyToggled(VK_SCROLL); }
 
-WideString TBaseFuncs::GetLocalIP() { NotBuiltYet(); }
+WideString TBaseFuncs::GetLocalIP() { return keelhall::GetLocalIP(); }
 
-void TBaseFuncs::IniEraseSection(const WideString& file_name, const WideString& section) { NotBuiltYet(); }
+void TBaseFuncs::IniEraseSection(const WideString& file_name, const WideString& section) {
+  keelhall::IniEraseSection(file_name, ThroughGbk(section));
+}
 
-bool TBaseFuncs::IniSectionExists(const WideString& file_name, const WideString& section) { NotBuiltYet(); }
+bool TBaseFuncs::IniSectionExists(const WideString& file_name, const WideString& section) {
+  return keelhall::IniSectionExists(file_name, ThroughGbk(section));
+}
 
 void TBaseFuncs::IniDeleteKey(const WideString& file_name, const WideString& section, const WideString& key) {
-  NotBuiltYet();
+  keelhall::IniDeleteKey(file_name, ThroughGbk(section), ThroughGbk(key));
 }
 
 WideString TBaseFuncs::IniReadString(const WideString& file_name, const WideString& section,
                                      const WideString& key, const WideString& fallback) {
-  NotBuiltYet();
+  return keelhall::IniReadString(file_name, ThroughGbk(section), ThroughGbk(key), fallback);
 }
 
 bool TBaseFuncs::IniWriteString(const WideString& file_name, const WideString& section, const WideString& key,
                                 const WideString& value) {
-  NotBuiltYet();
+  TIniFile(file_name).WriteString(ThroughGbk(section), ThroughGbk(key), ThroughGbk(value));
+  return true;
 }
 
 WideString TBaseFuncs::RegReadString(const WideString& key_path, const WideString& sub_key,
                                      const WideString& value_name, const WideString& fallback) {
-  NotBuiltYet();
+  return keelhall::RegReadString(ThroughGbk(key_path) + ThroughGbk(sub_key), ThroughGbk(value_name),
+                                 fallback);
 }
 
 void TBaseFuncs::RegWriteString(const WideString& key_path, const WideString& sub_key,
                                 const WideString& value_name, const WideString& value) {
-  NotBuiltYet();
+  keelhall::RegWriteString(ThroughGbk(key_path) + ThroughGbk(sub_key), ThroughGbk(value_name),
+                           ThroughGbk(value));
 }
 
-bool TBaseFuncs::GetClipboardText(WideString& r) { NotBuiltYet(); }
+bool TBaseFuncs::GetClipboardText(WideString& r) { return keelhall::GetClipboardText(r); }
 
-WideString TBaseFuncs::GetShellFolder(const WideString& name) { NotBuiltYet(); }
+WideString TBaseFuncs::GetShellFolder(const WideString& name) { return keelhall::GetShellFolder(name); }
 
-bool TBaseFuncs::KillAllProcessByFileName(const char* exe_name) { NotBuiltYet(); }
+bool TBaseFuncs::KillAllProcessByFileName(const char* exe_name) {
+  return keelhall::KillAllProcessByFileName(FromGbk(TextOrEmpty(exe_name)));
+}
 
-bool TBaseFuncs::FindProcessByFileName(const char* exe_name, int& process_id) { NotBuiltYet(); }
+bool TBaseFuncs::FindProcessByFileName(const char* exe_name, int& process_id) {
+  const auto id = keelhall::FindProcessByFileName(FromGbk(TextOrEmpty(exe_name)));
+  if (id) process_id = static_cast<int>(*id);
+  return id.has_value();
+}
 
-bool TBaseFuncs::RegisterComDll(const std::string& file_name) { NotBuiltYet(); }
+bool TBaseFuncs::RegisterComDll(const std::string& file_name) {
+  return keelhall::RegisterComDll(FromGbk(file_name));
+}
 
-WideString TBaseFuncs::GetMACAddress() { NotBuiltYet(); }
+WideString TBaseFuncs::GetMACAddress() { return keelhall::GetMACAddress(); }
 
-bool TBaseFuncs::MakeDeclareFile(const WideString& source, const WideString& dest) { NotBuiltYet(); }
+bool TBaseFuncs::MakeDeclareFile(const WideString& source, const WideString& dest) {
+  return keelhall::MakeDeclareFile(ThroughGbk(source), ThroughGbk(dest));
+}
 
-void TBaseFuncs::GlobalAccessCall(int a, int b) { NotBuiltYet(); }
+void TBaseFuncs::GlobalAccessCall(int a, int b) { GetGlobalSystemInfo()->SetIntPair(a, b); }
 
 }  // namespace keelhall

@@ -1,79 +1,108 @@
 // TBaseFuncs: dates, periods, numbers and amounts.
+#include "basefuncs/Amounts.h"
+#include "basefuncs/HostStreams.h"
+#include "basefuncs/Periods.h"
+#include "basefuncs/Required.h"
 #include "basefuncs/f_BaseFuncImpl.h"
-#include "frame/NotBuiltYet.h"
+#include "frame/f_DateParsers.h"
+#include "rtl/DateTime.h"
+#include "rtl/Numbers.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 
-TDateTime TBaseFuncs::ParseDateTime(const WideString& s) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTime(const WideString& s) { return StrToDateTimeEx(ThroughGbk(s)); }
 
-TDateTime TBaseFuncs::ParseDateTime2(const WideString& s) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTime2(const WideString& s) { return ParseDateTime(s); }
 
-TDateTime TBaseFuncs::ParseDateTime3(const WideString& s) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTime3(const WideString& s) { return ParseDateTime(s); }
 
-TDateTime TBaseFuncs::ParseDateTimeDef(const WideString& s, TDateTime fallback) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTimeDef(const WideString& s, TDateTime fallback) {
+  return StrToDateTimeDefEx(ThroughGbk(s), fallback);
+}
 
-TDateTime TBaseFuncs::ParseDateTimeDef2(const WideString& s, TDateTime fallback) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTimeDef2(const WideString& s, TDateTime fallback) {
+  return ParseDateTimeDef(s, fallback);
+}
 
-TDateTime TBaseFuncs::ParseDateTimeDef3(const WideString& s, TDateTime fallback) { NotBuiltYet(); }
+TDateTime TBaseFuncs::ParseDateTimeDef3(const WideString& s, TDateTime fallback) {
+  return ParseDateTimeDef(s, fallback);
+}
 
-WideString TBaseFuncs::FormatPeriodDate(const WideString& period, const WideString& fmt) { NotBuiltYet(); }
+WideString TBaseFuncs::FormatPeriodDate(const WideString& period, const WideString& fmt) {
+  return keelhall::FormatPeriodDate(period, fmt);
+}
 
-WideString TBaseFuncs::ChineseMonthToPeriod(const WideString& s) { NotBuiltYet(); }
+WideString TBaseFuncs::ChineseMonthToPeriod(const WideString& s) { return keelhall::ChineseMonthToPeriod(s); }
 
-WideString TBaseFuncs::DayToDashedDate(const WideString& day) { NotBuiltYet(); }
+WideString TBaseFuncs::DayToDashedDate(const WideString& day) { return keelhall::DayToDashedDate(day); }
 
-WideString TBaseFuncs::DateToChineseText(const WideString& s) { NotBuiltYet(); }
+WideString TBaseFuncs::DateToChineseText(const WideString& s) { return keelhall::DateToChineseText(s); }
 
-WideString TBaseFuncs::GetDatePart(const WideString& day, int part) { NotBuiltYet(); }
+WideString TBaseFuncs::GetDatePart(const WideString& day, int part) {
+  return keelhall::GetDatePart(day, part);
+}
 
-TDateTime TBaseFuncs::PeriodFirstDay(const WideString& period) { NotBuiltYet(); }
+TDateTime TBaseFuncs::PeriodFirstDay(const WideString& period) { return keelhall::PeriodFirstDay(period); }
 
-TDateTime TBaseFuncs::PeriodLastDay(const WideString& period) { NotBuiltYet(); }
+TDateTime TBaseFuncs::PeriodLastDay(const WideString& period) { return keelhall::PeriodLastDay(period); }
 
-WideString TBaseFuncs::PrevPeriod(const WideString& period) { NotBuiltYet(); }
+WideString TBaseFuncs::PrevPeriod(const WideString& period) { return AddToPeriod(period, -1); }
 
-WideString TBaseFuncs::NextPeriod(const WideString& period) { NotBuiltYet(); }
+WideString TBaseFuncs::NextPeriod(const WideString& period) { return AddToPeriod(period, 1); }
 
-WideString TBaseFuncs::DecStr(const WideString& s) { NotBuiltYet(); }
+WideString TBaseFuncs::DecStr(const WideString& s) { return AddToNumberText(s, -1); }
 
-WideString TBaseFuncs::IncStr(const WideString& s) { NotBuiltYet(); }
+WideString TBaseFuncs::IncStr(const WideString& s) { return AddToNumberText(s, 1); }
 
-TDateTime TBaseFuncs::PeriodStartOfMonth(const WideString& period) { NotBuiltYet(); }
+TDateTime TBaseFuncs::PeriodStartOfMonth(const WideString& period) {
+  return keelhall::PeriodStartOfMonth(period);
+}
 
-TDateTime TBaseFuncs::PeriodEndOfMonth(const WideString& period) { NotBuiltYet(); }
+TDateTime TBaseFuncs::PeriodEndOfMonth(const WideString& period) {
+  return keelhall::PeriodEndOfMonth(period);
+}
 
-uint16_t TBaseFuncs::YearOfDate(TDateTime d) { NotBuiltYet(); }
+uint16_t TBaseFuncs::YearOfDate(TDateTime d) { return static_cast<uint16_t>(DecodeDate(d).Year); }
 
-WideString TBaseFuncs::DateToPeriod(TDateTime d) { NotBuiltYet(); }
+WideString TBaseFuncs::DateToPeriod(TDateTime d) { return keelhall::DateToPeriod(d); }
 
-WideString TBaseFuncs::TodayStr() { NotBuiltYet(); }
+WideString TBaseFuncs::TodayStr() { return keelhall::TodayStr(); }
 
-WideString TBaseFuncs::NowStampStr() { NotBuiltYet(); }
+WideString TBaseFuncs::NowStampStr() { return keelhall::NowStampStr(); }
 
-WideString TBaseFuncs::NowStampStr2() { NotBuiltYet(); }
+WideString TBaseFuncs::NowStampStr2() { return NowStampStr(); }
 
-void TBaseFuncs::DashDate(WideString& s) { NotBuiltYet(); }
+void TBaseFuncs::DashDate(WideString& s) { s = keelhall::DashDate(s); }
 
-void TBaseFuncs::VariantToStream(const Variant& data, const Ref<IStreamInf>& stream) { NotBuiltYet(); }
+void TBaseFuncs::VariantToStream(const Variant& data, const Ref<IStreamInf>& stream) {
+  keelhall::VariantToStream(data, Required(stream));
+}
 
-void TBaseFuncs::StreamToVariant(const Ref<IStreamInf>& stream, Variant& data) { NotBuiltYet(); }
+void TBaseFuncs::StreamToVariant(const Ref<IStreamInf>& stream, Variant& data) {
+  data = keelhall::StreamToVariant(Required(stream));
+}
 
-WideString TBaseFuncs::FormatAmount(long double value, bool three_decimals) { NotBuiltYet(); }
+WideString TBaseFuncs::FormatAmount(long double value, bool three_decimals) {
+  return keelhall::FormatAmount(value, three_decimals);
+}
 
-double TBaseFuncs::RoundFloat(int decimals, double value) { NotBuiltYet(); }
+double TBaseFuncs::RoundFloat(int decimals, double value) { return keelhall::RoundFloat(decimals, value); }
 
-WideString TBaseFuncs::AmountToChinese(long double value) { NotBuiltYet(); }
+WideString TBaseFuncs::AmountToChinese(long double value) { return keelhall::AmountToChinese(value); }
 
-WideString TBaseFuncs::FormatFloatByType(double value, int kind) { NotBuiltYet(); }
+WideString TBaseFuncs::FormatFloatByType(double value, int kind) {
+  return keelhall::FormatFloatByType(value, kind);
+}
 
-WideString TBaseFuncs::BoolToStr01(bool b) { NotBuiltYet(); }
+WideString TBaseFuncs::BoolToStr01(bool b) { return b ? L"1" : L"0"; }
 
-bool TBaseFuncs::StrIsOne(const WideString& s) { NotBuiltYet(); }
+bool TBaseFuncs::StrIsOne(const WideString& s) { return s == L"1"; }
 
-int TBaseFuncs::BoolToInt(bool b) { NotBuiltYet(); }
+int TBaseFuncs::BoolToInt(bool b) { return b ? 1 : 0; }
 
-TTriple TBaseFuncs::MakeTriple(int a, int b, int c) { NotBuiltYet(); }
+TTriple TBaseFuncs::MakeTriple(int a, int b, int c) { return {a, b, c}; }
 
-int TBaseFuncs::StrToIntZero(const WideString& s) { NotBuiltYet(); }
+int TBaseFuncs::StrToIntZero(const WideString& s) { return StrToIntDef(s, 0); }
 
 }  // namespace keelhall

@@ -23,6 +23,8 @@ std::vector<std::wstring> THostTest::LoggedErrors() const {
   return errors;
 }
 
+void PrintTo(const WideString& text, std::ostream* out) { *out << '"' << ToUtf8(text) << '"'; }
+
 void PrintTo(const TDebugLine& line, std::ostream* out) {
   *out << "kind " << static_cast<int>(line.Kind) << " \"" << ToUtf8(line.Text) << "\" \"" << ToUtf8(line.Data)
        << "\" level " << line.Level;

@@ -24,5 +24,6 @@ class THostTest : public testing::Test {
 };
 
 void PrintTo(const TDebugLine& line, std::ostream* out);
+void PrintTo(const WideString& text, std::ostream* out);
 
 }  // namespace keelhall

@@ -117,16 +117,23 @@ bool IsSameFile(std::wstring_view a, std::wstring_view b) {
                                                  TRUE) == CSTR_EQUAL;
 }
 
-std::vector<TFolderEntry> ListFolder(std::wstring_view folder) {
+std::optional<std::vector<TFolderEntry>> TryListFolder(std::wstring_view folder) {
+  if (!DirectoryExists(folder)) return std::nullopt;
   std::vector<TFolderEntry> entries;
-  if (folder.empty()) return entries;
   WIN32_FIND_DATAW found;
   const unique_hfind search(FindFirstFileW((IncludeTrailingBackslash(folder) + L'*').c_str(), &found));
   for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
     const std::wstring_view name = found.cFileName;
     if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes});
   }
+  // An empty root folder lacks even ".".
+  if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES && error != ERROR_FILE_NOT_FOUND)
+    return std::nullopt;
   return entries;
+}
+
+std::vector<TFolderEntry> ListFolder(std::wstring_view folder) {
+  return TryListFolder(folder).value_or(std::vector<TFolderEntry>());
 }
 
 std::string ReadFileBytes(std::wstring_view path) {

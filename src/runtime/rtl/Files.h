@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ struct TFolderEntry {
   bool IsLink() const { return Attributes & FILE_ATTRIBUTE_REPARSE_POINT; }
 };
 
-// The entries in the system's order, without "." and ".."; none for a folder that can't be listed.
+// The entries in the system's order, without "." and "..". To ListFolder, a folder that can't be listed is
+// empty.
+std::optional<std::vector<TFolderEntry>> TryListFolder(std::wstring_view folder);
 std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
 
 // These raise the errors of TFileStream.

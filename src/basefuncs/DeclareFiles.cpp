@@ -1,0 +1,30 @@
+#include "basefuncs/DeclareFiles.h"
+
+#include "frame/f_HostLink.h"
+#include "frame/f_Logging.h"
+#include "rtl/Files.h"
+
+namespace keelhall {
+
+bool MakeDeclareFile(std::wstring_view source, std::wstring_view dest) {
+  constexpr int kDatMode = 1;
+  ForceDirectories(ExtractFilePath(dest));
+  const bool as_dat = GetGlobalDeclareInfo()->GetDeclareFileMode() == kDatMode;
+  const std::wstring target = as_dat ? ChangeFileExt(dest, L".dat") : std::wstring(dest);
+  if (IsSameFile(source, target)) return false;
+  DeleteFileW(target.c_str());
+
+  WideString key;
+  bool written;
+  if (as_dat) {
+    GetGlobalAccess()->GetAESKey(key);
+    written = GetGlobalCryptService()->EncryptDeclareFileEx(source, target, key, 0);
+  } else {
+    GetGlobalAccess()->GetDeclareKey(key);
+    written = GetGlobalCryptService()->EncryptDeclareFile(source, target, key, 0);
+  }
+  if (!written) DebugSend(L"组织申报文件失败，原因：总局加密失败。");
+  return written;
+}
+
+}  // namespace keelhall

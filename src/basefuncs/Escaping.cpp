@@ -1,0 +1,151 @@
+#include "basefuncs/Escaping.h"
+
+#include <algorithm>
+#include <array>
+
+#include "basefuncs/TextUtils.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Numbers.h"
+#include "rtl/Text.h"
+
+namespace keelhall {
+namespace {
+
+struct TEscape {
+  wchar_t character;
+  std::wstring_view text;
+};
+
+constexpr TEscape kLikeEscapes[] = {{L'\'', L"''"}, {L'[', L"[[]"}, {L'_', L"[_]"},
+                                    {L'?', L"[?]"}, {L'%', L"[%]"}, {L'!', L"[!]"},
+                                    {L'^', L"[^]"}, {L'#', L"[#]"}, {L';', L"[;]"}};
+
+constexpr TEscape kXmlEntities[] = {
+    {L'&', L"&amp;"}, {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'"', L"&quot;"}, {L'\'', L"&apos;"}};
+
+std::wstring Escape(std::wstring_view text, std::span<const TEscape> table) {
+  std::wstring result;
+  for (const wchar_t c : text) {
+    if (const auto escape = std::ranges::find(table, c, &TEscape::character); escape != table.end()) {
+      result += escape->text;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+std::wstring EvenOutApostrophes(std::wstring_view text) {
+  std::wstring result;
+  bool unpaired = false;
+  for (const wchar_t c : text) {
+    if (unpaired && c != L'\'') result += L'\'';
+    unpaired = c == L'\'' && !unpaired;
+    result += c;
+  }
+  return unpaired ? result + L'\'' : result;
+}
+
+// Removes and gives the units above `limit` that `text` starts with, so that surrogate pairs stay together.
+std::wstring_view TakeRunAbove(std::wstring_view& text, wchar_t limit) {
+  const std::wstring_view run(text.begin(),
+                              std::ranges::find_if(text, [&](wchar_t c) { return c <= limit; }));
+  text.remove_prefix(run.size());
+  return run;
+}
+
+// `escape` starts at a "%", which is at `position` in the whole text.
+char DecodePercent(std::wstring_view escape, size_t position) {
+  if (escape.size() < 3) {
+    throw Exception(WideFormat(L"Error decoding URL style (%%XX) encoded string at position %d", position));
+  }
+  const auto byte = TryStrToInt(L"$" + std::wstring(escape.substr(1, 2)));
+  if (!byte) {
+    throw EConvertError(
+        WideFormat(L"Invalid URL encoded character (%s) at position %d", escape.substr(0, 3), position));
+  }
+  return static_cast<char>(*byte);
+}
+
+}  // namespace
+
+std::wstring EscapeLikeChars(std::wstring_view text) { return Escape(text, kLikeEscapes); }
+
+std::wstring EscapeLikePattern(std::wstring_view text) { return EscapeLikeChars(Trim(text)); }
+
+std::wstring FormatQuoted(std::wstring_view format, std::span<const TFormatArg> args,
+                          std::wstring_view placeholder) {
+  // The format's own specifiers take arguments too, in any order. A mark that no argument can hold shows
+  // afterwards which pieces of the text came from a placeholder.
+  const std::wstring mark = NewGUIDStr();
+  const std::wstring marked =
+      WideFormat(WideReplace(format, placeholder, L'\'' + mark + L"%s" + mark + L'\''), args);
+  std::wstring result;
+  bool quoted = false;
+  for (size_t start = 0; start < marked.size(); quoted = !quoted) {
+    const size_t end = std::min(marked.find(mark, start), marked.size());
+    const std::wstring piece = marked.substr(start, end - start);
+    result += quoted ? EvenOutApostrophes(piece) : piece;
+    start = end + mark.size();
+  }
+  return result;
+}
+
+std::wstring XMLEncode(std::wstring_view text) { return Escape(text, kXmlEntities); }
+
+std::wstring XMLDecode(std::wstring_view text) {
+  const auto starts_text = [&](const TEscape& entity) {
+    return SameText(text.substr(0, entity.text.size()), entity.text);
+  };
+  std::wstring result;
+  while (!text.empty()) {
+    const auto entity =
+        text.front() == L'&' ? std::ranges::find_if(kXmlEntities, starts_text) : std::end(kXmlEntities);
+    const bool found = entity != std::end(kXmlEntities);
+    result += found ? entity->character : text.front();
+    text.remove_prefix(found ? entity->text.size() : 1);
+  }
+  return result;
+}
+
+std::wstring URLEncode(std::wstring_view text) {
+  constexpr std::wstring_view kHexDigits = L"0123456789abcdef";
+  std::wstring result;
+  while (!text.empty()) {
+    if (const std::wstring_view run = TakeRunAbove(text, 0x80); !run.empty()) {
+      for (const unsigned char byte : ToUtf8(run))
+        result += {L'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
+    } else {
+      result += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return result;
+}
+
+std::wstring URLDecode(std::wstring_view text) {
+  std::string bytes;
+  for (std::wstring_view rest = text; !rest.empty();) {
+    if (const std::wstring_view run = TakeRunAbove(rest, 0xFF); !run.empty()) {
+      bytes += ToUtf8(run);
+    } else if (rest.starts_with(L"%%")) {
+      bytes += '%';
+      rest.remove_prefix(2);
+    } else if (rest.front() == L'%') {
+      bytes += DecodePercent(rest, text.size() - rest.size() + 1);
+      rest.remove_prefix(3);
+    } else {
+      bytes += rest.front() == L'+' ? ' ' : static_cast<char>(rest.front());
+      rest.remove_prefix(1);
+    }
+  }
+  return FromUtf8(bytes);
+}
+
+std::string ToHtmlEntities(std::wstring_view text) {
+  std::string result;
+  for (const wchar_t unit : text) result.append("&#").append(std::to_string(unit)).append(";");
+  return result;
+}
+
+}  // namespace keelhall

@@ -1,0 +1,32 @@
+#include "basefuncs/HostStreams.h"
+
+#include <utility>
+
+#include "rtl/Exceptions.h"
+
+namespace keelhall {
+
+void VariantToStream(const Variant& data, IStreamInf& stream) {
+  const Variant::TBytes& bytes = data.Bytes();
+  const int size = static_cast<int>(bytes.size());
+  stream.SetPosition(0);
+  stream.SetSize(size);
+  if (stream.Write(bytes.data(), size) != size) throw EWriteError(L"Stream write error");
+  stream.SetPosition(0);
+}
+
+Variant StreamToVariant(IStreamInf& stream) {
+  // Read counts in 32 bits, and so does the size.
+  const int size = static_cast<int>(stream.GetSize());
+  if (size < 0) throw EReadError(L"Stream read error");
+  Variant::TBytes bytes(size);
+  stream.SetPosition(0);
+  for (int done = 0; done < size;) {
+    const int count = stream.Read(bytes.data() + done, size - done);
+    if (count <= 0) throw EReadError(L"Stream read error");
+    done += count;
+  }
+  return Variant::FromBytes(std::move(bytes));
+}
+
+}  // namespace keelhall

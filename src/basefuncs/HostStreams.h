@@ -1,0 +1,13 @@
+// Byte arrays moved to and from a stream of the host's. A stream that falls short raises EStreamError.
+#pragma once
+
+#include "keelhall/f_ArgumentIntf.h"
+#include "rtl/Variant.h"
+
+namespace keelhall {
+
+// Replaces the stream's content and rewinds it.
+void VariantToStream(const Variant& data, IStreamInf& stream);
+Variant StreamToVariant(IStreamInf& stream);
+
+}  // namespace keelhall

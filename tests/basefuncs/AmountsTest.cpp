@@ -1,0 +1,88 @@
+#include <cmath>
+
+#include "BaseFuncsTest.h"
+#include "rtl/FormatSettings.h"
+
+namespace keelhall {
+namespace {
+
+using AmountsTest = TBaseFuncsTest;
+
+TEST_F(AmountsTest, ThousandsAreSeparatedAlikeInEveryLocale) {
+  FormatSettings().DecimalSeparator = L',';
+  FormatSettings().ThousandSeparator = L'.';
+  EXPECT_EQ(funcs_->FormatAmount(-1234567.891, false), L"-1,234,567.89");
+  EXPECT_EQ(funcs_->FormatAmount(999.5, true), L"999.500");
+  EXPECT_EQ(funcs_->FormatAmount(999.995, false), L"1,000.00");
+  EXPECT_EQ(funcs_->FormatAmount(2.675, false), L"2.68");
+  EXPECT_EQ(funcs_->FormatAmount(0, false), L"0.00");
+  EXPECT_EQ(funcs_->FormatAmount(-0.001, false), L"-0.00");
+  EXPECT_EQ(funcs_->FormatAmount(1234567890123456.78L, false), L"1,234,567,890,123,456.78");
+  EXPECT_EQ(funcs_->AmountToChinese(1000.5), L"壹仟元零伍角整");
+  FormatSettings() = TFormatSettings::FromUserLocale();
+}
+
+TEST_F(AmountsTest, CapitalNumerals) {
+  const std::pair<long double, const wchar_t*> cases[] = {
+      {0, L"零"},
+      {-0.009, L"零"},
+      {0.01, L"壹分"},
+      {0.01L, L"壹分"},
+      {0.5, L"伍角整"},
+      {-0.55, L"负伍角伍分"},
+      {0.995, L"壹元整"},
+      {1.005, L"壹元零壹分"},
+      {10.5, L"壹拾元零伍角整"},
+      {10.05, L"壹拾元零伍分"},
+      {11.55, L"壹拾壹元伍角伍分"},
+      {-3, L"负叁元整"},
+      {105, L"壹佰零伍元整"},
+      {10010, L"壹万零壹拾元整"},
+      {100000, L"壹拾万元整"},
+      {1001000, L"壹佰万壹仟元整"},
+      {100001000, L"壹亿壹仟元整"},
+      {1000100001, L"壹拾亿零壹拾万零壹元整"},
+      {98765432109.87, L"玖佰捌拾柒亿陆仟伍佰肆拾叁万贰仟壹佰零玖元捌角柒分"},
+      {1e11, L"壹仟亿元整"},
+      {100000000000.01, L"100,000,000,000.01"},
+      {-2e11, L"-200,000,000,000.00"},
+      {NAN, L""},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(funcs_->AmountToChinese(value), text);
+}
+
+TEST_F(AmountsTest, HalvesRoundAwayFromZero) {
+  EXPECT_EQ(funcs_->RoundFloat(2, 3.14159), 3.14);
+  EXPECT_EQ(funcs_->RoundFloat(2, 1.005), 1.01);
+  EXPECT_EQ(funcs_->RoundFloat(2, 1.15 * 0.1), 0.12);
+  EXPECT_EQ(funcs_->RoundFloat(2, -2.5), -2.5);
+  EXPECT_EQ(funcs_->RoundFloat(0, -2.5), -3);
+  EXPECT_EQ(funcs_->RoundFloat(0, 0.4), 0);
+  EXPECT_EQ(funcs_->RoundFloat(-1, 14.5), 15);
+  EXPECT_EQ(funcs_->RoundFloat(INT_MAX, 0.1), 0.1);
+  EXPECT_THROW(funcs_->RoundFloat(2, INFINITY), EConvertError);
+}
+
+TEST_F(AmountsTest, FormatsByKind) {
+  EXPECT_EQ(funcs_->FormatFloatByType(2.344995, 2), L"2.35");
+  EXPECT_EQ(funcs_->FormatFloatByType(1.5, 4), L"1.50");
+  EXPECT_EQ(funcs_->FormatFloatByType(1.234545, 4), L"1.2346");
+  EXPECT_EQ(funcs_->FormatFloatByType(1.123456, 6), L"1.123456");
+  EXPECT_EQ(funcs_->FormatFloatByType(0.1, 3), L"0.1");
+}
+
+TEST_F(AmountsTest, SmallConversions) {
+  EXPECT_EQ(funcs_->BoolToStr01(true), L"1");
+  EXPECT_EQ(funcs_->BoolToStr01(false), L"0");
+  EXPECT_EQ(funcs_->BoolToInt(true), 1);
+  EXPECT_TRUE(funcs_->StrIsOne(L"1"));
+  EXPECT_FALSE(funcs_->StrIsOne(L" 1"));
+  EXPECT_EQ(funcs_->StrToIntZero(L"-5"), -5);
+  EXPECT_EQ(funcs_->StrToIntZero(L"12a"), 0);
+  EXPECT_EQ(funcs_->StrToIntZero(L"2147483648"), 0);
+  const auto [a, b, c] = funcs_->MakeTriple(1, 2, 3);
+  EXPECT_EQ(std::tuple(a, b, c), std::tuple(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace keelhall

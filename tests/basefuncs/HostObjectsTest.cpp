@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "BaseFuncsTest.h"
+#include "rtl/SuperObject.h"
+
+namespace keelhall {
+namespace {
+
+using HostObjectsTest = TBaseFuncsTest;
+
+// Reads two bytes at a time, and writes no more than `capacity`.
+struct TByteStream : Implements<IStreamInf> {
+  int64_t GetSize() override { return std::ssize(bytes) + missing; }
+  void SetPosition(int64_t value) override { position = static_cast<int>(value); }
+  void SetSize(int64_t size) override { bytes.resize(static_cast<size_t>(size)); }
+  int Read(void* buffer, int count) override {
+    count = std::min({count, 2, static_cast<int>(bytes.size()) - position});
+    std::copy_n(bytes.begin() + position, count, static_cast<uint8_t*>(buffer));
+    position += count;
+    return count;
+  }
+  int Write(const void* buffer, int count) override {
+    count = std::min(count, capacity);
+    std::copy_n(static_cast<const uint8_t*>(buffer), count, bytes.begin() + position);
+    position += count;
+    return count;
+  }
+
+  Variant::TBytes bytes = Variant::TBytes(9, 7);
+  int position = 4;
+  int capacity = 100;
+  int missing = 0;
+};
+
+TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
+  for (const Variant::TBytes& bytes : {Variant::TBytes{1, 0, 255, 4, 5}, Variant::TBytes{}}) {
+    const auto stream = MakeRef<TByteStream>();
+    funcs_->VariantToStream(Variant::FromBytes(bytes), stream);
+    EXPECT_EQ(stream->bytes, bytes);
+    EXPECT_EQ(stream->position, 0);
+
+    stream->position = static_cast<int>(bytes.size());
+    Variant data;
+    funcs_->StreamToVariant(stream, data);
+    EXPECT_EQ(data.Bytes(), bytes);
+  }
+}
+
+TEST_F(HostObjectsTest, AStreamThatFallsShortRaises) {
+  const auto stream = MakeRef<TByteStream>();
+  EXPECT_THROW(funcs_->VariantToStream(L"text", stream), EVariantError);
+  EXPECT_THAT(stream->bytes, SizeIs(9));
+  stream->capacity = 1;
+  EXPECT_THROW(funcs_->VariantToStream(Variant::FromBytes({1, 2}), stream), EWriteError);
+  stream->missing = 1;
+  Variant data;
+  EXPECT_THROW(funcs_->StreamToVariant(stream, data), EReadError);
+  EXPECT_THROW(funcs_->StreamToVariant(nullptr, data), EInvalidPointer);
+}
+
+TEST_F(HostObjectsTest, JsonMembersAreReadByPath) {
+  const auto json = ParseSuperObject(
+      LR"( {"名": " \"\u7a0E\"\n한", "none": null, "word": "null",
+                                           "rows" : [ {"tax": -12.50}, [true, {}] ] } )");
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"名", L" \"税\"\n한"},     {L"none", L""},           {L"word", L""},
+      {L"rows[0].tax", L"-12.50"}, {L"rows[1][0]", L"true"}, {L"rows[1]", L"[true, {}]"},
+      {L"rows[2]", L""},           {L"名.x", L""},           {L"rows.", L""},
+  };
+  for (const auto& [path, text] : cases) EXPECT_EQ(funcs_->GetJsonStr(json, path), text) << ToUtf8(path);
+  EXPECT_EQ(funcs_->GetJsonStr(nullptr, L"名"), L"");
+}
+
+TEST_F(HostObjectsTest, MalformedJsonIsRefused) {
+  for (const wchar_t* json :
+       {L"", L"{", L"[1,]", L"[1 2]", L"{a:1}", L"\"a", L"\"\\u12\"", L"\"\\x1234\"", L"1 1", L"-"}) {
+    EXPECT_THROW(ParseSuperObject(json), EConvertError) << ToUtf8(json);
+  }
+  EXPECT_THROW(ParseSuperObject(std::wstring(100000, L'[')), EConvertError);
+}
+
+}  // namespace
+}  // namespace keelhall

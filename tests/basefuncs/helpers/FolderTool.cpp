@@ -1,0 +1,31 @@
+// Makes the calls of the script tests, which set up what a Windows program cannot under Wine.
+#include <string_view>
+
+#include "host/Library.h"
+
+namespace keelhall {
+namespace {
+
+bool RefusesBlankPaths(IBaseFuncs& funcs) {
+  if (!SetCurrentDirectoryW(L"T:\\")) return false;
+  for (const wchar_t* blank : {L"", L"  "}) {
+    funcs.ClearDir(blank, true);
+    funcs.DeleteDirFull(blank);
+    if (funcs.DeleteDirFullEx(blank) == 0) return false;
+    if (funcs.CopyDir(L"sub", blank) != 0 || funcs.CopyDir(blank, L"C:\\keelhall-copy") != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace keelhall
+
+int main(int argc, char* argv[]) {
+  keelhall::THost host;
+  const keelhall::TLibrary library(host);
+  const auto funcs = library.DefaultBaseFuncs();
+  const std::string_view job = argc == 2 ? argv[1] : "";
+  if (job == "blank-paths") return keelhall::RefusesBlankPaths(*funcs) ? 0 : 1;
+  if (job != "clear-tree") return 2;
+  funcs->ClearDir(L"tree", true);
+}
