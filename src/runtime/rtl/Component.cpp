@@ -57,11 +57,17 @@ TComponent& TComponent::AddOfClass(const TClassInfo& component_class) {
 
 void TComponent::Free() {
   if (std::exchange(freeing_, true)) return;
+  const KeepAlive keep(*this);
   MarkDestroying();
   BeforeDestruction();
   Withdraw();
   DestroyComponents();
-  delete this;
+}
+
+KeepAlive::KeepAlive(TComponent& component) : component_(component) { ++component_.keepers_; }
+
+KeepAlive::~KeepAlive() {
+  if (--component_.keepers_ == 0 && component_.freeing_) delete &component_;
 }
 
 void TComponent::DestroyComponents() {

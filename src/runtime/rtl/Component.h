@@ -86,7 +86,15 @@ class TComponent : public TPersistent {
   // Frees the owned components, the last one first.
   void DestroyComponents();
 
+  // Calls an event's handler with this component as the sender, unless it is being destroyed. The handler may
+  // replace itself. When it may free the component, the caller holds a KeepAlive or touches nothing after.
+  template <class Event, class... Args>
+  void Fire(const Event& event, Args&&... args) {
+    if (event && !IsDestroying()) Event{event}(this, std::forward<Args>(args)...);
+  }
+
  private:
+  friend class KeepAlive;
   template <class T>
   friend class Weak;
   template <std::derived_from<TComponent> T, class... Args>
@@ -102,8 +110,22 @@ class TComponent : public TPersistent {
   std::wstring name_;
   TComponentState state_;
   bool freeing_ = false;
+  int keepers_ = 0;
   std::shared_ptr<bool> alive_;
   std::vector<std::pair<std::shared_ptr<bool>, TComponent*>> listeners_;
+};
+
+// Keeps a component in memory until the scope ends. Freeing it meanwhile does everything but that last step,
+// so that a method which has run a handler can still ask IsDestroying and return.
+class [[nodiscard]] KeepAlive {
+ public:
+  explicit KeepAlive(TComponent& component);
+  KeepAlive(const KeepAlive&) = delete;
+  KeepAlive& operator=(const KeepAlive&) = delete;
+  ~KeepAlive();
+
+ private:
+  TComponent& component_;
 };
 
 // A pointer to a component that becomes null when the component is destroyed. Hold one across anything that
