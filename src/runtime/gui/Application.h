@@ -86,6 +86,7 @@ class TApplication : public TComponent {
   HWND own_window_ = nullptr;
   Weak<TForm> main_form_;
   std::vector<TApplicationEvents*> listeners_;
+  bool idle_ = false;
   bool reporting_ = false;
 };
 

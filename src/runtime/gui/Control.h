@@ -112,7 +112,7 @@ class TControl : public TComponent {
   bool ParentColor() const { return parent_color_; }
   void SetParentColor(bool value) { Follow(parent_color_, value); }
   TFont& Font() { return font_; }
-  void SetFont(const TFont& value) { font_.Assign(value); }
+  void SetFont(const TFont& value);
   bool ParentFont() const { return parent_font_; }
   void SetParentFont(bool value) { Follow(parent_font_, value); }
   bool ShowHint() const { return show_hint_; }
@@ -262,7 +262,7 @@ class TControl : public TComponent {
   // The window that brings this control its mouse messages.
   virtual HWND InputWindow() const;
 
-  bool HandleMouseMessage(TMessage& message);
+  void HandleMouseMessage(TMessage& message);
   void PressLeftButton(TShiftState shift, TPoint position);
   void ReleaseLeftButton(TShiftState shift, TPoint position);
   bool Dock(TWinControl& site, TDragDockObject& drop);

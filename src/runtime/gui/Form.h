@@ -7,6 +7,7 @@ namespace keelhall {
 
 KEELHALL_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize)
 KEELHALL_ENUM(TFormStyle, fsNormal, fsStayOnTop)
+// The first two leave a form where its bounds put it.
 KEELHALL_ENUM(TPosition, poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter)
 KEELHALL_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 
@@ -113,6 +114,7 @@ class TForm : public TCustomControl {
 
  private:
   friend class TApplication;
+  friend class TScreen;
   friend class TWinControl;
 
   bool IsTopLevel() const { return !Parent() && !ParentWindow(); }
@@ -124,6 +126,7 @@ class TForm : public TCustomControl {
   void LimitTrackSize(MINMAXINFO& limits);
   void HandleActivation(bool active);
   void RunModalLoop();
+  static void RaiseModalForm();
   TCloseAction AskToClose();
 
   TWinControl* NextControl(TWinControl* from, bool forward, bool siblings_only) const;

@@ -18,6 +18,8 @@ class TScreen {
   int MonitorCount() const;
   // All monitors together.
   TRect DesktopRect() const;
+  // The monitor nearest to a point, without its task bar.
+  TRect WorkAreaAt(TPoint point) const;
   TPoint CursorPos() const;
 
   // Every form that exists, the most recently active one first.

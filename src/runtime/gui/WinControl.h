@@ -95,6 +95,7 @@ class TWinControl : public TControl {
 
   void SetParent(TWinControl* parent) override;
   TRect ClientRect() const override;
+  void SetClientSize(int width, int height) override;
   TPoint ClientOrigin() override;
   std::wstring Text() const override;
   void SetText(const std::wstring& value) override;
@@ -196,6 +197,8 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TDockTree;
+  friend class TDragSession;
   friend class TForm;
 
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -217,10 +220,12 @@ class TWinControl : public TControl {
   void DestroyHandle();
   void WindowGone();
   void UpdateZOrder();
-  TRect WindowBounds() const;
+  void TakeWindowBounds();
+  TSize FrameSize() const;
   bool Reflect(TMessage& message);
   bool HandleReflected(TMessage& message);
 
+  bool IsCustomPainted() const;
   void HandlePaint(TMessage& message);
   void HandleEraseBackground(TMessage& message);
   void HandleNonClientPaint(TMessage& message);
@@ -229,8 +234,12 @@ class TWinControl : public TControl {
 
   bool HandleInputMessage(TMessage& message);
   bool RouteMouseMessage(TMessage& message);
+  void CancelPress();
   bool ShowCursorAtMouse();
   bool ShowContextMenu(LPARAM screen_position);
+  template <class Key, class Handler>
+  bool OfferKey(Key& key, Handler handler);
+  bool OfferAccelerator(wchar_t character);
   bool HandleKeyStroke(TMessage& message);
   bool HandleCharacter(TMessage& message);
   bool MoveFocusByKey(WORD key, TShiftState shift);
@@ -239,6 +248,7 @@ class TWinControl : public TControl {
   void GiveUpFocus();
 
   void UpdateDockManager();
+  TDragDockObject ProposeDock(TControl& control, TPoint position);
 
   unique_hwnd window_;
   // Null unless the window is a system control.
@@ -255,7 +265,6 @@ class TWinControl : public TControl {
   int loaded_tab_order_ = -1;
   bool align_pending_ = false;
   bool showing_ = false;
-  bool recreating_ = false;
   bool tab_stop_ = false;
   bool ctl3d_ = true;
   bool parent_ctl3d_ = true;
