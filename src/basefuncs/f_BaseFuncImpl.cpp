@@ -6,6 +6,7 @@
 #include "frame/NotBuiltYet.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Properties.h"
+#include "sharedata/f_ShareDataMgnt.h"
 
 namespace keelhall {
 namespace {
@@ -44,8 +45,17 @@ void TBaseFuncs::ShowPopup(int sender_wnd, int msg_id, const WideString& title, 
   NotBuiltYet();
 }
 
-Ref<IShareDataInf> TBaseFuncs::GetShareData() { NotBuiltYet(); }
+Ref<IShareDataInf> TBaseFuncs::GetShareData() {
+  if (!share_data_) share_data_ = MakeRef<TShareData>(kShareDataName);
+  return share_data_;
+}
 
-Ref<IShareDataInf> TBaseFuncs::GetNavData() { NotBuiltYet(); }
+Ref<IShareDataInf> TBaseFuncs::GetNavData() {
+  if (!nav_data_) {
+    nav_data_ = MakeRef<TShareData>(kNavDataName);
+    nav_data_->SetSuspended(false);
+  }
+  return nav_data_;
+}
 
 }  // namespace keelhall

@@ -1,0 +1,48 @@
+#include "sharedata/f_ShareDataLog.h"
+
+#include "frame/f_BusinessIntf.h"
+#include "rtl/DateTime.h"
+#include "rtl/Files.h"
+#include "rtl/Format.h"
+#include "rtl/Handles.h"
+#include "rtl/Text.h"
+
+namespace keelhall {
+namespace {
+
+constexpr int kYoungestPurged = 7;
+constexpr int kOldestPurged = 14;
+
+}  // namespace
+
+void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now) {
+  std::string line =
+      Format("%s: [Trd:%d]", FormatDateTime(L"yyyy-mm-dd hh':'nn':'ss.zzz", now), GetCurrentThreadId());
+  line.append(text).append("\r\n");
+
+  ForceDirectories(folder_);
+  if (purge_pending_.exchange(false)) {
+    for (int age = kYoungestPurged; age <= kOldestPurged; ++age)
+      DeleteFileW(FileName(tag, now - age).c_str());
+  }
+
+  // The system appends in one step, where a seek and a write could overwrite another process's line.
+  const unique_kernel_handle file(CreateFileW(FileName(tag, now).c_str(), FILE_APPEND_DATA,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  if (file) WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+std::wstring TDailyLog::FileName(std::string_view tag, TDateTime day) const {
+  return WideFormat(L"%s\\ShareData_%s[%s].log", folder_, tag, FormatDateTime(L"yyyy-mm-dd", day));
+}
+
+void ShareDataLog(std::string_view text, std::string_view tag) {
+  static TDailyLog log(LibraryFolder() + L"TEMP");
+  log.Write(text, tag, Now());
+}
+
+void ShareDataLog(std::wstring_view text) { ShareDataLog(ToGbk(text)); }
+
+}  // namespace keelhall
