@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gui/Application.h"
 #include "host/Library.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
@@ -14,9 +15,10 @@ namespace {
 void Print(const std::wstring& line) { std::puts(ToUtf8(line).c_str()); }
 
 void ShowBaseFuncs(IBaseFuncs& funcs) {
-  funcs.LockGlobal();
-  funcs.UnlockGlobal();
-  Print(L"The library is loaded, and its base functions answer.");
+  constexpr long double kAmount = 1234567.89L;
+  Print(L"Amount: " + funcs.FormatAmount(kAmount, false).str() + L", " +
+        funcs.AmountToChinese(kAmount).str());
+  Print(L"The period after 202412: " + funcs.NextPeriod(L"202412").str());
 }
 
 void Run(const std::wstring& tour_folder) {
@@ -25,7 +27,7 @@ void Run(const std::wstring& tour_folder) {
 
   THost host;
   host.Debugger->OnLine = [](const TDebugLine& line) { Print(L"log: " + line.Text); };
-  const TLibrary library(host);
+  const TLibrary library(host, Application().Handle());
   ShowBaseFuncs(*library.Create<IBaseFuncs>());
 }
 

@@ -1,6 +1,8 @@
 #include "basefuncs/QzMutiLock.h"
 
+#include "gui/Application.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Threads.h"
 
 namespace keelhall {
 
@@ -30,7 +32,11 @@ bool TQzMutiLock::IsOwner(DWORD thread_id) const {
 }
 
 void TQzMutiLock::WaitUntilFree() {
-  while (WaitForSingleObject(event_.get(), 1) != WAIT_OBJECT_0) Sleep(5);
+  if (IsMainThread()) {
+    while (WaitForSingleObject(event_.get(), 5) != WAIT_OBJECT_0) Application().ProcessMessages();
+  } else {
+    while (WaitForSingleObject(event_.get(), 1) != WAIT_OBJECT_0) Sleep(5);
+  }
 }
 
 }  // namespace keelhall

@@ -1,8 +1,8 @@
 #include "frame/f_BusinessIntf.h"
 
-#include <optional>
 #include <utility>
 
+#include "gui/Application.h"
 #include "rtl/Files.h"
 
 // The linker puts this at the start of each module.
@@ -10,6 +10,8 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace keelhall {
 namespace {
+
+HWND saved_app_handle = nullptr;
 
 TFormatSettings BuildFormatSettings() {
   TFormatSettings settings = TFormatSettings::FromUserLocale();
@@ -30,6 +32,7 @@ void InitializeFrame() { ModuleFormatSettings(); }
 void FinalizeFrame() {
   FinalizeHostLink();
   FinalizeServiceRegistry();
+  if (saved_app_handle) Application().SetHandle(std::exchange(saved_app_handle, nullptr));
 }
 
 HMODULE LibraryModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
@@ -43,6 +46,9 @@ const TFormatSettings& ModuleFormatSettings() {
   return settings;
 }
 
-void AdoptAppHandle(HWND) {}
+void AdoptAppHandle(HWND handle) {
+  saved_app_handle = Application().Handle();
+  Application().SetHandle(handle);
+}
 
 }  // namespace keelhall

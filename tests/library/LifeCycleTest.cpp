@@ -1,0 +1,126 @@
+#include "frame/f_HostLink.h"
+#include "gui/Application.h"
+#include "support/LibraryTest.h"
+
+namespace keelhall {
+namespace {
+
+using LifeCycle = THostTest;
+using Library = TLibraryTest;
+
+const wchar_t kBaseFuncsName[] = L"{D5316A9B-D4F8-4416-9E58-8C82FBBF2141}";
+
+bool IsLoaded() { return GetModuleHandleW(L"Keelhall.dll") != nullptr; }
+
+void Use(IBaseFuncs& funcs) {
+  funcs.LockGlobal();
+  funcs.UnlockGlobal();
+}
+
+TEST_F(LifeCycle, RunsAHundredTimesAndLeavesNothingBehind) {
+  const long handles = LiveHandleCount();
+  const int factory_references = host_.Factory->RefCount();
+  for (int round = 0; round < 100; ++round) {
+    {
+      const TLibraryModule library;
+      ASSERT_TRUE(IsLoaded());
+      WideString error;
+      ASSERT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+
+      library.SetServiceFactory(&error);
+      library.ServicesInit(L"");
+      const TServiceClass* service_class = library.GetServiceClass(kBaseFuncsName, error);
+      ASSERT_NE(service_class, nullptr) << error.str();
+      EXPECT_STREQ(service_class->Name, L"TBaseFuncs");
+      Use(*service_class->Create().As<IBaseFuncs>());
+
+      library.ServicesFinal();
+      ASSERT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+      EXPECT_EQ(error.str(), std::wstring(kBaseFuncsName) + L"服务不存在或尚未注册！");
+    }
+    ASSERT_FALSE(IsLoaded()) << "round " << round;
+  }
+  EXPECT_EQ(LiveHandleCount(), handles);
+  EXPECT_EQ(host_.Factory->RefCount(), factory_references);
+  EXPECT_THAT(log_, testing::IsEmpty());
+}
+
+TEST(WithoutAHost, NothingIsRegisteredButNewBaseFuncsWorks) {
+  const TLibraryModule library;
+  library.ServicesInit(L"");
+  WideString error;
+  EXPECT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+  EXPECT_FALSE(error.empty());
+
+  Ref<IBaseFuncs> first, second;
+  library.NewBaseFuncs(first);
+  library.NewBaseFuncs(second);
+  EXPECT_NE(first.get(), second.get());
+  EXPECT_EQ(first.As<IBusinessObject>()->GetRefCount(), 2) << "`first`, and the interface that was asked for";
+  first = nullptr;
+  Use(*second);
+  library.ServicesFinal();
+}
+
+class TBrokenFactory final : public THostFactory {
+ public:
+  using THostFactory::THostFactory;
+  void GetRegistry(Ref<IHostRegistry>&) override { throw Exception(L"没有注册表"); }
+};
+
+TEST_F(LifeCycle, AFailureInStartUpStaysInTheLibraryAndInitCanBeRepeated) {
+  const auto sound_factory = std::exchange(host_.Factory, MakeRef<TBrokenFactory>(host_.Debugger, nullptr));
+  const TLibrary library(host_);
+  WideString error;
+  EXPECT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+  EXPECT_EQ(error.str(), L"没有注册表");
+  library.ServicesFinal();
+
+  host_.Factory = sound_factory;
+  library.ServicesInit(L"");
+  library.ServicesInit(L"");
+  EXPECT_NE(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+  library.ServicesFinal();
+  EXPECT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+}
+
+TEST_F(LifeCycle, TheApplicationHandleIsAdoptedUntilUnloading) {
+  const auto new_window = [] {
+    return unique_hwnd(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+  };
+  const unique_hwnd first = new_window(), second = new_window();
+  {
+    const TLibrary library(host_, first.get());
+    EXPECT_EQ(Application().Handle(), first.get());
+    library.SetAppHandle(second.get());
+    EXPECT_EQ(Application().Handle(), second.get());
+  }
+  EXPECT_EQ(Application().Handle(), first.get());
+}
+
+// The test program has a frame of its own, which finds the library's class through the host.
+TEST_F(LifeCycle, TheDefaultObjectIsCreatedOnceAndThenRemembered) {
+  const TLibrary library(host_);
+  const Ref<IBaseFuncs> created = GetDefaultBaseFuncs();
+  EXPECT_EQ(library.DefaultBaseFuncs(), created);
+  EXPECT_EQ(created.As<IBusinessObject>()->GetRefCount(), 3)
+      << "the host's, `created`, and the one asked for";
+
+  FinalizeHostLink();
+  EXPECT_EQ(GetDefaultBaseFuncs(), created);
+  host_.Factory->ReleaseInstances();
+  EXPECT_EQ(GetDefaultBaseFuncs(), created);
+}
+
+TEST_F(Library, AServiceIsABusinessObjectWhoseFailuresTheHostCatchesByType) {
+  const auto object = funcs_.As<IBusinessObject>();
+  EXPECT_EQ(object.As<IBaseFuncs>(), funcs_);
+  EXPECT_EQ(object.As<IInterface>(), funcs_.As<IInterface>());
+  object->SetTagText(L"标记");
+  EXPECT_EQ(object->GetTagText().str(), L"标记");
+  EXPECT_EQ(object->GetPropCount(), 0);
+  EXPECT_THROW(object->GetPropName(0), EListError);
+}
+
+}  // namespace
+}  // namespace keelhall
