@@ -9,7 +9,9 @@
 namespace keelhall {
 namespace {
 
-constexpr int kSmall = 2000;
+// Large enough that both sizes take fresh pages from the system. The heap serves small texts from memory at
+// hand, several times faster, and a ratio across that step would say nothing about the operation.
+constexpr int kSmall = 300000;
 constexpr double kMaxGrowth = 12;
 
 std::wstring Repeated(std::wstring_view piece, int count) {
@@ -22,7 +24,7 @@ template <class Operation>
 void MeasureGrowth(std::string_view name, std::wstring_view piece, Operation operation) {
   const auto seconds = [&](int count) {
     const WideString text = Repeated(piece, count);
-    return bench::Seconds([&] { bench::Keep(operation(text)); }, 100);
+    return bench::Seconds([&] { bench::Keep(operation(text)); }, 7);
   };
   bench::Report(name, seconds(10 * kSmall), "a tenth of the input", seconds(kSmall), kMaxGrowth);
 }

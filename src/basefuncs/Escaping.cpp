@@ -24,14 +24,15 @@ constexpr TEscape kXmlEntities[] = {
     {L'&', L"&amp;"}, {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'"', L"&quot;"}, {L'\'', L"&apos;"}};
 
 std::wstring Escape(std::wstring_view text, std::span<const TEscape> table) {
+  const auto escaped = [&](const wchar_t& c) {
+    const auto escape = std::ranges::find(table, c, &TEscape::character);
+    return escape != table.end() ? escape->text : std::wstring_view(&c, 1);
+  };
+  size_t size = 0;
+  for (const wchar_t& c : text) size += escaped(c).size();
   std::wstring result;
-  for (const wchar_t c : text) {
-    if (const auto escape = std::ranges::find(table, c, &TEscape::character); escape != table.end()) {
-      result += escape->text;
-    } else {
-      result += c;
-    }
-  }
+  result.reserve(size);
+  for (const wchar_t& c : text) result += escaped(c);
   return result;
 }
 
@@ -110,9 +111,12 @@ std::wstring XMLDecode(std::wstring_view text) {
 
 std::wstring URLEncode(std::wstring_view text) {
   constexpr std::wstring_view kHexDigits = L"0123456789abcdef";
+  constexpr wchar_t kLastCopied = 0x80;
   std::wstring result;
+  // A unit becomes at most three bytes of three characters.
+  result.reserve(text.size() + 8 * std::ranges::count_if(text, [](wchar_t c) { return c > kLastCopied; }));
   while (!text.empty()) {
-    if (const std::wstring_view run = TakeRunAbove(text, 0x80); !run.empty()) {
+    if (const std::wstring_view run = TakeRunAbove(text, kLastCopied); !run.empty()) {
       for (const unsigned char byte : ToUtf8(run))
         result += {L'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
     } else {
@@ -144,6 +148,7 @@ std::wstring URLDecode(std::wstring_view text) {
 
 std::string ToHtmlEntities(std::wstring_view text) {
   std::string result;
+  result.reserve(text.size() * std::string_view("&#65535;").size());
   for (const wchar_t unit : text) result.append("&#").append(std::to_string(unit)).append(";");
   return result;
 }
