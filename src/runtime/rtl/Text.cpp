@@ -75,6 +75,22 @@ std::string ToGbk(std::wstring_view text) { return Narrow(text, kGbk, WC_NO_BEST
 std::wstring FromGbk(std::string_view text) { return Widen(text, kGbk); }
 std::wstring ThroughGbk(std::wstring_view text) { return FromGbk(ToGbk(text)); }
 
+std::string_view ToGbk(std::wstring_view text, std::span<char> buffer) {
+  if (text.empty()) return {};
+  const int count = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, text.data(), Length(text.size()),
+                                        buffer.data(), Length(buffer.size()), nullptr, nullptr);
+  if (count == 0) ThrowLastOSError();
+  return {buffer.data(), static_cast<size_t>(count)};
+}
+
+std::wstring_view FromGbk(std::string_view text, std::span<wchar_t> buffer) {
+  if (text.empty()) return {};
+  const int count =
+      MultiByteToWideChar(kGbk, 0, text.data(), Length(text.size()), buffer.data(), Length(buffer.size()));
+  if (count == 0) ThrowLastOSError();
+  return {buffer.data(), static_cast<size_t>(count)};
+}
+
 std::string ToUtf8(std::wstring_view text) { return Narrow(text, CP_UTF8, 0); }
 std::wstring FromUtf8(std::string_view text) { return Widen(text, CP_UTF8); }
 

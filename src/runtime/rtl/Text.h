@@ -1,6 +1,7 @@
 // Wide text, 8-bit text in code page 936 (GBK), and the ways between them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace keelhall {
 // Characters that GBK cannot hold become "?".
 std::string ToGbk(std::wstring_view text);
 std::wstring FromGbk(std::string_view text);
+// The same without allocating. The buffer must hold two bytes for each UTF-16 unit, or a unit for each byte.
+std::string_view ToGbk(std::wstring_view text, std::span<char> buffer);
+std::wstring_view FromGbk(std::string_view text, std::span<wchar_t> buffer);
 // The text as it comes back from its 8-bit form.
 std::wstring ThroughGbk(std::wstring_view text);
 
