@@ -11,6 +11,7 @@
 #include "keelhall/f_DebugIntf.h"
 #include "keelhall/f_GlobalAccessIntf.h"
 #include "keelhall/f_ListIntf.h"
+#include "keelhall/f_MemDataSetIntf.h"
 #include "keelhall/f_ServiceIntf.h"
 #include "keelhall/f_ShareData_inf.h"
 #include "keelhall/f_UIIntf.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "basefuncs/QzMutiLock.h"
+#include "basefuncs/dataset/MemDataSet.h"
 #include "frame/NotBuiltYet.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Properties.h"
@@ -34,7 +35,7 @@ const TClassInfo& TBaseFuncs::Class() {
 
 TBaseFuncs::~TBaseFuncs() { ForgetDefaultBaseFuncs(this); }
 
-Ref<IMemDataSet> TBaseFuncs::CreateMemDataSet() { NotBuiltYet(); }
+Ref<IMemDataSet> TBaseFuncs::CreateMemDataSet() { return NewMemDataSet(); }
 
 void TBaseFuncs::LockGlobal() { GlobalMutiLock->Lock(); }
 

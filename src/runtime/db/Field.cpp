@@ -1,0 +1,102 @@
+#include "db/Field.h"
+
+#include <utility>
+
+#include "db/DataSet.h"
+#include "rtl/Format.h"
+#include "rtl/Handles.h"
+#include "rtl/Numbers.h"
+
+namespace keelhall {
+
+TField::TField(const TFieldSetup& setup)
+    : Required(setup.definition.Required),
+      dataset_(setup.dataset),
+      field_name_(setup.parent ? setup.parent->FieldName() + L'.' + setup.definition.Name()
+                               : setup.definition.Name()),
+      index_(setup.index),
+      data_type_(setup.definition.DataType()),
+      size_(setup.definition.Size()),
+      parent_(setup.parent) {}
+
+void TField::SetFieldKind(TFieldKind kind) {
+  dataset_.CheckInactive();
+  if (kind == fkCalculated && (DataSize() == 0 || data_type_ == ftVariant))
+    throw EDatabaseError(WideFormat(L"Field '%s' cannot be a calculated field", DisplayName()));
+  field_kind_ = kind;
+}
+
+int TField::AsInteger() const {
+  const std::int64_t value = AsLargeInt();
+  if (!std::in_range<int>(value)) ThrowInvalidValue(std::to_wstring(value), L"32-bit integer");
+  return static_cast<int>(value);
+}
+
+std::int64_t TField::AsLargeInt() const { ThrowAccessError(L"Integer"); }
+double TField::AsFloat() const { ThrowAccessError(L"Float"); }
+Currency TField::AsCurrency() const { return ToCurrency(AsFloat()); }
+TDateTime TField::AsDateTime() const { ThrowAccessError(L"DateTime"); }
+bool TField::AsBoolean() const { ThrowAccessError(L"Boolean"); }
+std::string TField::AsBytes() const { ThrowAccessError(L"Bytes"); }
+
+void TField::SetAsString(std::wstring_view) { ThrowAccessError(L"String"); }
+void TField::SetAsLargeInt(std::int64_t) { ThrowAccessError(L"Integer"); }
+void TField::SetAsFloat(double) { ThrowAccessError(L"Float"); }
+void TField::SetAsCurrency(Currency value) { SetAsFloat(static_cast<double>(value.ToFloat())); }
+void TField::SetAsDateTime(TDateTime) { ThrowAccessError(L"DateTime"); }
+void TField::SetAsBoolean(bool) { ThrowAccessError(L"Boolean"); }
+void TField::SetAsBytes(std::string_view) { ThrowAccessError(L"Bytes"); }
+
+void TField::SetValue(const Variant& value) {
+  if (!value.HasValue()) return Clear();
+  try {
+    FromVariant(value);
+  } catch (const EVariantError& error) {
+    throw EDatabaseError(WideFormat(L"Invalid value for field '%s': %s", DisplayName(), error.Message()));
+  }
+}
+
+std::wstring TField::GetText(bool display_text) {
+  if (!OnGetText) return AsString();
+  std::wstring text;
+  OnGetText(*this, text, display_text);
+  return text;
+}
+
+void TField::SetText(const std::wstring& text) { OnSetText ? OnSetText(*this, text) : SetAsString(text); }
+
+void TField::Validate(const TFieldData& data) {
+  if (!OnValidate) return;
+  const ScopedValue pending(pending_, &data);
+  OnValidate(*this);
+}
+
+TFieldData TField::GetData() const { return pending_ ? *pending_ : dataset_.GetFieldData(*this); }
+
+void TField::SetData(const TFieldData& data) { dataset_.SetFieldData(*this, data); }
+
+void TField::ThrowAccessError(std::wstring_view type_name) const {
+  throw EDatabaseError(WideFormat(L"Cannot access field '%s' as type %s", DisplayName(), type_name));
+}
+
+void TField::ThrowInvalidValue(std::wstring_view text, std::wstring_view kind) const {
+  throw EDatabaseError(WideFormat(L"'%s' is not a valid %s value for field '%s'", text, kind, DisplayName()));
+}
+
+std::int64_t TField::Rounded(long double value) const {
+  try {
+    return Round(value);
+  } catch (const ERangeError&) {
+    ThrowInvalidValue(FloatToStr(value), L"integer");
+  }
+}
+
+Currency TField::ToCurrency(long double value) const {
+  try {
+    return Currency::FromFloat(value);
+  } catch (const ERangeError&) {
+    ThrowInvalidValue(FloatToStr(value), L"currency");
+  }
+}
+
+}  // namespace keelhall

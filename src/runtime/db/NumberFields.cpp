@@ -1,0 +1,158 @@
+// Fields of integers, floats, exact decimals and truth values.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "db/FieldClasses.h"
+#include "rtl/Numbers.h"
+#include "rtl/Text.h"
+
+namespace keelhall::detail {
+namespace {
+
+template <class T>
+class TIntegerField : public TScalarField<T> {
+ public:
+  using TScalarField<T>::TScalarField;
+
+  std::wstring AsString() const override { return this->IsNull() ? L"" : std::to_wstring(AsLargeInt()); }
+  std::int64_t AsLargeInt() const override { return this->Load(); }
+  double AsFloat() const override { return static_cast<double>(this->Load()); }
+
+  void SetAsString(std::wstring_view value) override {
+    value.empty() ? this->Clear() : SetAsLargeInt(this->Converted(TryStrToInt64(value), value, L"integer"));
+  }
+  void SetAsLargeInt(std::int64_t value) override {
+    if (!std::in_range<T>(value))
+      this->ThrowInvalidValue(std::to_wstring(value), std::to_wstring(8 * sizeof(T)) + L"-bit integer");
+    this->Store(static_cast<T>(value));
+  }
+  void SetAsFloat(double value) override { SetAsLargeInt(this->Rounded(value)); }
+
+ protected:
+  Variant ToVariant() const override { return AsLargeInt(); }
+  void FromVariant(const Variant& value) override { SetAsLargeInt(value.ToInt64()); }
+};
+
+class TFloatField : public TScalarField<double> {
+ public:
+  using TScalarField::TScalarField;
+
+  std::wstring AsString() const override { return IsNull() ? L"" : FloatToStr(Load()); }
+  std::int64_t AsLargeInt() const override { return Rounded(Load()); }
+  double AsFloat() const override { return Load(); }
+
+  void SetAsString(std::wstring_view value) override {
+    value.empty() ? Clear() : Store(Converted(TryStrToFloat(value), value, L"floating point"));
+  }
+  void SetAsLargeInt(std::int64_t value) override { Store(static_cast<double>(value)); }
+  void SetAsFloat(double value) override { Store(value); }
+
+ protected:
+  Variant ToVariant() const override { return Load(); }
+  void FromVariant(const Variant& value) override { Store(value.ToFloat()); }
+};
+
+// Packed decimal: two digits a byte, the most significant first.
+struct TBcd {
+  std::uint8_t precision;
+  std::uint8_t sign_and_places;
+  std::array<std::uint8_t, 32> digits;
+};
+
+constexpr std::uint8_t kBcdNegative = 0x80;
+constexpr int kBcdBytesUsed = 10;  // enough for any Currency
+constexpr int kCurrencyPlaces = 4;
+
+// An amount with Size() decimals, four at the most.
+class TBcdField : public TScalarField<TBcd> {
+ public:
+  using TScalarField::TScalarField;
+
+  std::wstring AsString() const override { return IsNull() ? L"" : CurrToStr(AsCurrency()); }
+  std::int64_t AsLargeInt() const override { return Rounded(AsCurrency().ToFloat()); }
+  double AsFloat() const override { return static_cast<double>(AsCurrency().ToFloat()); }
+  Currency AsCurrency() const override {
+    const TBcd bcd = Load();
+    std::uint64_t units = 0;
+    for (int i = 0; i < kBcdBytesUsed; ++i)
+      units = units * 100 + (bcd.digits[i] >> 4) * 10 + (bcd.digits[i] & 0xF);
+    return Currency::FromUnits(
+        static_cast<std::int64_t>(bcd.sign_and_places & kBcdNegative ? -units : units));
+  }
+
+  void SetAsString(std::wstring_view value) override {
+    value.empty() ? Clear() : SetAsCurrency(Converted(TryStrToCurr(value), value, L"currency"));
+  }
+  void SetAsLargeInt(std::int64_t value) override { SetAsCurrency(ToCurrency(value)); }
+  void SetAsFloat(double value) override { SetAsCurrency(ToCurrency(value)); }
+  void SetAsCurrency(Currency value) override {
+    const bool negative = value.Units() < 0;
+    const auto bits = static_cast<std::uint64_t>(value.Units());
+    constexpr std::uint64_t kSteps[] = {10000, 1000, 100, 10, 1};
+    const std::uint64_t step = kSteps[std::min(Size(), kCurrencyPlaces)];
+    std::uint64_t units = ((negative ? -bits : bits) + step / 2) / step * step;
+    if (!std::in_range<std::int64_t>(units)) ThrowInvalidValue(CurrToStr(value), L"currency");
+
+    TBcd bcd{2 * kBcdBytesUsed, kCurrencyPlaces, {}};
+    if (negative) bcd.sign_and_places |= kBcdNegative;
+    for (int i = kBcdBytesUsed - 1; i >= 0; --i, units /= 100)
+      bcd.digits[i] = static_cast<std::uint8_t>((units / 10 % 10) << 4 | units % 10);
+    Store(bcd);
+  }
+
+ protected:
+  Variant ToVariant() const override { return AsCurrency(); }
+  void FromVariant(const Variant& value) override { SetAsCurrency(value.ToCurrency()); }
+};
+
+class TBooleanField : public TScalarField<std::uint16_t> {
+ public:
+  using TScalarField::TScalarField;
+
+  std::wstring AsString() const override { return std::wstring(IsNull() ? L"" : kNames[AsBoolean()]); }
+  bool AsBoolean() const override { return Load() != 0; }
+
+  // Any start of a name will do.
+  void SetAsString(std::wstring_view value) override {
+    if (value.empty()) return Clear();
+    for (const bool truth : {false, true})
+      if (SameText(kNames[truth].substr(0, value.size()), value)) return SetAsBoolean(truth);
+    ThrowInvalidValue(value, L"boolean");
+  }
+  void SetAsBoolean(bool value) override { Store(value); }
+
+ protected:
+  Variant ToVariant() const override { return AsBoolean(); }
+  void FromVariant(const Variant& value) override { SetAsBoolean(value.ToBoolean()); }
+
+ private:
+  static constexpr std::wstring_view kNames[] = {L"False", L"True"};
+};
+
+}  // namespace
+
+std::unique_ptr<TField> MakeNumberField(const TFieldSetup& setup) {
+  switch (setup.definition.DataType()) {
+    case ftSmallint:
+      return std::make_unique<TIntegerField<std::int16_t>>(setup);
+    case ftWord:
+      return std::make_unique<TIntegerField<std::uint16_t>>(setup);
+    case ftInteger:
+    case ftAutoInc:
+      return std::make_unique<TIntegerField<std::int32_t>>(setup);
+    case ftLargeint:
+      return std::make_unique<TIntegerField<std::int64_t>>(setup);
+    case ftFloat:
+    case ftCurrency:
+      return std::make_unique<TFloatField>(setup);
+    case ftBCD:
+      return std::make_unique<TBcdField>(setup);
+    case ftBoolean:
+      return std::make_unique<TBooleanField>(setup);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace keelhall::detail

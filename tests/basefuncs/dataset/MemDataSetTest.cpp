@@ -1,0 +1,161 @@
+// The dataset as a host has it, from the built library.
+#include "TableFixture.h"
+#include "keelhall/f_MemDataSetIntf.h"
+#include "support/DebugOutputCapture.h"
+#include "support/LibraryTest.h"
+
+namespace keelhall {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class MemDataSetTest : public TLibraryTest {
+ protected:
+  MemDataSetTest() {
+    data_->AddFieldDef(L"税种", ftString, 8, true);
+    data_->AddFieldDef(L"Amount", ftCurrency, 0, false);
+    data_->AddFieldDef(L"Filed", ftDateTime, 0, false);
+    data_->AddFieldDef(L"Count", ftInteger, 0, false);
+  }
+
+  Ref<IMemDataSet> data_ = funcs_->CreateMemDataSet();
+};
+
+TEST_F(MemDataSetTest, WhatIsWrittenByIndexIsReadByNameAndTheOtherWayRound) {
+  ASSERT_TRUE(data_->Open());
+  data_->Append();
+  data_->SetAsString(0, L"增值税");
+  data_->SetAsFloat(1, 12.5);
+  data_->SetAsDateTime(2, 45000.5);
+  data_->SetAsInteger(3, 7);
+  ASSERT_TRUE(data_->Post());
+  data_->Append();
+  data_->SetAsStringByName(L"税种", L"个人所得税");
+  data_->SetAsFloatByName(L"AMOUNT", -0.01);
+  data_->SetAsDateTimeByName(L"filed", 2.25);
+  data_->SetAsIntegerByName(L"Count", 8);
+  data_->Prior();
+
+  EXPECT_EQ(data_->RecordCount(), 2);
+  EXPECT_EQ(data_->RecNo(), 1);
+  EXPECT_EQ(data_->GetAsStringByName(L"税种"), L"增值税");
+  EXPECT_EQ(data_->GetAsFloatByName(L"Amount"), 12.5);
+  EXPECT_EQ(data_->GetAsDateTimeByName(L"Filed"), 45000.5);
+  EXPECT_EQ(data_->GetAsIntegerByName(L"Count"), 7);
+  data_->Prior();
+  EXPECT_TRUE(data_->Bof() && !data_->Eof());
+
+  data_->Next();
+  data_->Edit();
+  data_->SetAsInteger(3, data_->GetAsInteger(3) + 1);
+  data_->Next();
+  EXPECT_TRUE(data_->Eof() && !data_->Bof());
+  EXPECT_EQ(data_->GetAsString(0), L"个人所得");
+  EXPECT_EQ(data_->GetAsFloat(1), -0.01);
+  EXPECT_EQ(data_->GetAsDateTime(2), 2.25);
+  EXPECT_EQ(data_->GetAsInteger(3), 9);
+}
+
+TEST_F(MemDataSetTest, EachWayOfClosingDropsTheRecordsAndKeepsTheDefinitions) {
+  for (const auto close : {&IMemDataSet::Close, &IMemDataSet::EmptyTable, &IMemDataSet::ClearFields}) {
+    ASSERT_TRUE(data_->Open());
+    EXPECT_TRUE(data_->Active() && data_->FieldExists(L"amount"));
+    EXPECT_EQ(data_->RecordCount(), 0);
+    data_->Append();
+    EXPECT_TRUE(data_->Post());
+    (*data_.*close)();
+    EXPECT_FALSE(data_->Active() || data_->FieldExists(L"Amount"));
+    EXPECT_EQ(data_->FieldDefCount(), 4);
+  }
+}
+
+TEST_F(MemDataSetTest, NamesAndWideTextsPassThroughGbk) {
+  data_->Open();
+  data_->AddFieldDef(L"Noteก", ftWideString, 5, false);
+  EXPECT_FALSE(data_->FieldExists(L"Noteก"));
+  data_->Close();
+  data_->Open();
+  EXPECT_EQ(data_->GetFieldName(4), L"Note?");
+  data_->Append();
+  data_->SetAsStringByName(L"Noteก", L"税ก");
+  EXPECT_EQ(data_->GetAsString(4), L"税?");
+}
+
+TEST_F(MemDataSetTest, MisuseIsNamed) {
+  EXPECT_THAT([&] { data_->SetAsInteger(0, 1); }, Refuses("index 0"));
+  EXPECT_THAT([&] { data_->Append(); }, Refuses("closed dataset"));
+  EXPECT_THAT([&] { data_->AddFieldDef(L"COUNT", ftWord, 0, false); },
+              Refuses("Duplicate field name 'COUNT'"));
+  EXPECT_THAT([&] { data_->AddFieldDef(L"X", ftString, -1, false); }, Refuses("size -1"));
+  data_->Open();
+  EXPECT_THAT([&] { data_->GetAsString(-1); }, Refuses("index -1"));
+  EXPECT_THAT([&] { data_->GetAsFloatByName(L"Nope"); }, Refuses("'Nope'"));
+  EXPECT_THAT([&] { data_->SetAsInteger(3, 1); }, Refuses("Dataset not in edit or insert mode"));
+  const TDebugOutputCapture output;
+  EXPECT_FALSE(data_->Post());
+  EXPECT_THAT(output.Lines(),
+              ElementsAre(StartsWith("[TMemDataSet.Post]Dataset not in edit or insert mode")));
+}
+
+TEST_F(MemDataSetTest, ARecordHoldsUpTo65535Bytes) {
+  data_->AddFieldDef(L"Rest", ftString, 65535 - 33 - 2, false);
+  ASSERT_TRUE(data_->Open());
+  EXPECT_EQ(data_->GetDataSet()->GetRecordSize(), 65535);
+  data_->Close();
+  data_->AddFieldDef(L"Over", ftBytes, 1, false);
+  const TDebugOutputCapture output;
+  EXPECT_FALSE(data_->Open());
+  EXPECT_FALSE(data_->Active() || data_->FieldExists(L"Rest"));
+  EXPECT_THAT(output.Lines(), ElementsAre(StartsWith("[TMemDataSet.Open]Field 'Over' does not fit")));
+}
+
+TEST_F(MemDataSetTest, TextEventsShapeTheFieldsTextButNotItsValue) {
+  data_->Open();
+  data_->SetOnGetText(3, [](TField& field, std::wstring& text, bool display) {
+    text = field.AsString() + (display ? L" 份" : L"");
+  });
+  data_->SetOnSetText(3,
+                      [](TField& field, const std::wstring& text) { field.SetAsLargeInt(std::ssize(text)); });
+  data_->SetOnGetTextByName(L"Amount", data_->GetOnGetText(3));
+  data_->SetOnSetTextByName(L"Amount", data_->GetOnSetText(3));
+  EXPECT_TRUE(data_->GetOnGetTextByName(L"Amount") && data_->GetOnSetTextByName(L"Amount"));
+  EXPECT_FALSE(data_->GetOnGetTextByName(L"Filed") || data_->GetOnSetTextByName(L"Filed"));
+
+  data_->Append();
+  TField& amount = data_->GetDataSet()->FieldByName(L"Amount");
+  amount.SetText(L"abc");
+  EXPECT_EQ(amount.DisplayText(), L"3 份");
+  EXPECT_EQ(amount.Text(), L"3");
+  EXPECT_EQ(data_->GetAsString(1), L"3");
+}
+
+TEST_F(MemDataSetTest, TheTableItselfFiltersLocatesInsertsDeletesAndStreams) {
+  data_->AddFieldDef(L"Receipt", ftBlob, 0, false);
+  TDataSet& table = *data_->GetDataSet();
+  EXPECT_TRUE(table.ControlsDisabled());
+  table.Open();
+  table.AppendRecord({L"A", 1.5});
+  table.AppendRecord({L"C", 0.0});
+  table.Insert();
+  data_->SetAsString(0, L"B");
+  data_->SetAsFloat(1, 2.5);
+  table.CreateBlobStream(table.FieldByName(L"Receipt"), bmWrite)->WriteBytes("paid");
+  table.Post();
+  const TBookmark inserted = table.GetBookmark();
+
+  table.SetOnFilterRecord([&](TDataSet&, bool& accept) { accept = data_->GetAsFloat(1) > 0; });
+  table.SetFiltered(true);
+  EXPECT_FALSE(table.Locate(L"税种", L"C"));
+  ASSERT_TRUE(table.Locate(L"Amount", 1.5));
+  table.Delete();
+  table.SetFiltered(false);
+  table.Last();
+  table.GotoBookmark(inserted);
+  EXPECT_EQ(data_->RecNo(), 1);
+  EXPECT_EQ(table.CreateBlobStream(table.Fields()[4], bmRead)->ReadToEnd(), "paid");
+  EXPECT_EQ(funcs_->CreateMemDataSet()->FieldDefCount(), 0);
+}
+
+}  // namespace
+}  // namespace keelhall
