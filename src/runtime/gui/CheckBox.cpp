@@ -45,6 +45,7 @@ void TCustomCheckBox::CreateWnd() {
 
 void TCustomCheckBox::SetState(TCheckBoxState value) {
   if (value == state_) return;
+  const KeepAlive keep(*this);
   ShowState(value);
   if (!IsLoading()) Click();
 }

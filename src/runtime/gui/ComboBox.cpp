@@ -113,7 +113,7 @@ bool TComboBox::Command(WORD code) {
 }
 
 void TComboBox::Change() {
-  if (OnChange) OnChange(this);
+  Fire(OnChange);
 }
 
 void TComboBox::SetItems(const std::vector<std::wstring>& items) {
@@ -135,13 +135,17 @@ void TComboBox::AddToList(const std::wstring& item) {
 }
 
 int TComboBox::ItemIndex() const {
-  const auto found = std::ranges::find(items_, Text());
+  const std::wstring text = Text();
+  if (chosen_index_ >= 0 && chosen_index_ < std::ssize(items_) && items_[chosen_index_] == text)
+    return chosen_index_;
+  const auto found = std::ranges::find(items_, text);
   return found == items_.end() ? -1 : found - items_.begin();
 }
 
 void TComboBox::SetItemIndex(int index) {
   const bool exists = index >= 0 && index < std::ssize(items_);
-  if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, exists ? index : -1, 0);
+  chosen_index_ = exists ? index : -1;
+  if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, chosen_index_, 0);
   SetText(exists ? items_[index] : L"");
 }
 

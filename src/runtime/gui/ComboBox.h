@@ -54,6 +54,8 @@ class TComboBox : public TWinControl {
 
   std::vector<std::wstring> items_;
   HWND edit_window_ = nullptr;
+  // Decides among items with the same text.
+  int chosen_index_ = -1;
   int item_height_ = 0;
   // The system gives the box the height of its text field, so the field is sized to make this one.
   int wanted_height_ = 0;

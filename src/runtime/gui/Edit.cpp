@@ -81,7 +81,7 @@ bool TCustomEdit::Command(WORD code) {
 }
 
 void TCustomEdit::Change() {
-  if (OnChange && !IsLoading()) OnChange(this);
+  if (!IsLoading()) Fire(OnChange);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {

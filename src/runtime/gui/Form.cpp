@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/Application.h"
+#include "gui/FormReader.h"
 #include "gui/Screen.h"
 #include "rtl/Properties.h"
 
@@ -78,6 +79,7 @@ TForm::TForm() {
 TForm::~TForm() { std::erase(Screen().forms_, this); }
 
 void TForm::AfterConstruction() {
+  ReadFormDefinition(*this);
   created_ = true;
   Fire(OnCreate);
   UpdateShowing();

@@ -236,7 +236,7 @@ class TFormReader {
     if (property.obsolete) {
       property.Set(*object, text);
     } else if (is_name && property.type.kind == tkMethod) {
-      property.Set(*object, SameText(text, L"nil") ? TPropValue() : HandlerNamed(text));
+      property.Set(*object, SameText(text, L"nil") ? TPropValue(nullptr) : HandlerNamed(text));
     } else if (is_name && property.type.kind == tkClass) {
       references_.push_back([=, this, &property, &definition] {
         Located(definition.line, definition.path, [&] {

@@ -157,6 +157,7 @@ struct PropTraits<std::function<void(Args...)>> {
   }
   static TPropValue Box(const Event& value) { return value; }
   static Event Unbox(const TPropValue& value) {
+    if (std::any_cast<std::nullptr_t>(&value)) return nullptr;
     if (auto* plain = std::any_cast<std::function<void()>>(&value)) return [run = *plain](Args...) { run(); };
     return std::any_cast<Event>(value);
   }

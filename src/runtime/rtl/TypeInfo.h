@@ -61,8 +61,9 @@ struct TTypeInfo {
 //   tkString, tkLString, tkWString                       std::wstring
 //   tkClass                                              TPersistent*
 //   tkInterface                                          Ref<IInterface>
-//   tkMethod                                             the std::function; writing takes one of no arguments
-//   too all others                                           the C++ value itself
+//   tkMethod                                             the std::function, or to write also nullptr
+//                                                        or one without arguments
+//   all others                                           the C++ value itself
 using TPropValue = std::any;
 
 struct TPropInfo {
