@@ -112,9 +112,7 @@ bool TComboBox::Command(WORD code) {
   }
 }
 
-void TComboBox::Change() {
-  Fire(OnChange);
-}
+void TComboBox::Change() { Fire(OnChange); }
 
 void TComboBox::SetItems(const std::vector<std::wstring>& items) {
   items_ = items;
