@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "gui/Application.h"
+#include "gui/Pointer.h"
 #include "rtl/Properties.h"
 
 namespace keelhall {
 namespace {
 
 constexpr int kRowsShown = 8;
+constexpr int kItemMargin = 3;
 constexpr WPARAM kTextField = static_cast<WPARAM>(-1);
 
 }  // namespace
@@ -39,7 +41,8 @@ TComboBox::TComboBox() {
 void TComboBox::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.SubClass = WC_COMBOBOXW;
-  params.Style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
+  // Only a list that we draw ourselves takes any height for its rows.
+  params.Style |= CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL;
   // Before version 6 of the controls, the height at creation is the one with the list dropped down.
   params.Bounds.bottom += kRowsShown * Height();
 }
@@ -73,6 +76,8 @@ LRESULT CALLBACK TComboBox::EditProcedure(HWND window, UINT message, WPARAM wpar
   if (auto* box = dynamic_cast<TComboBox*>(FindNearestControl(window))) {
     Application().Guarded(box, [&] {
       if (message == WM_SETFOCUS) box->TakeFormFocus();
+      if (message == WM_MOUSEMOVE) box->TrackMouseOverEdit();
+      if (message == WM_MOUSELEAVE) box->Perform(message);
       if (message >= WM_KEYFIRST && message <= WM_KEYLAST) taken = box->HandleKeyMessage(passed);
     });
   }
@@ -80,18 +85,23 @@ LRESULT CALLBACK TComboBox::EditProcedure(HWND window, UINT message, WPARAM wpar
   return DefSubclassProc(window, message, passed.WParam, passed.LParam);
 }
 
-void TComboBox::WndProc(TMessage& message) {
-  switch (message.Msg) {
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC:
-      message.Result = reinterpret_cast<LRESULT>(ControlColor(reinterpret_cast<HDC>(message.WParam)));
-      return;
-    case WM_COMMAND:
-      return DefaultHandler(message);
-    default:
-      return TWinControl::WndProc(message);
-  }
+void TComboBox::TrackMouseOverEdit() {
+  TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, edit_window_, 0};
+  TrackMouseEvent(&tracking);
+  Pointer().Hover(this);
+}
+
+bool TComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.itemID >= items_.size()) return false;
+  const bool selected = item.itemState & ODS_SELECTED;
+  const TRect row = item.rcItem;
+  const std::wstring& text = items_[item.itemID];
+  TCanvas canvas(item.hDC);
+  canvas.Font().Assign(Font());
+  if (selected) canvas.Font().SetColor(clHighlightText);
+  canvas.Brush().SetColor(selected ? clHighlight : Color());
+  canvas.TextRect(row, row.left + kItemMargin, row.top + (row.Height() - canvas.TextHeight(text)) / 2, text);
+  return true;
 }
 
 bool TComboBox::Command(WORD code) {
@@ -170,9 +180,9 @@ void TComboBox::FontChanged() {
 
 void TComboBox::ApplyHeights() {
   if (!edit_window_) return;
-  if (item_height_ > 0) SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, item_height_);
-  // How much frame the system adds shows only once the field has been given a height.
   const int least = Font().Metrics().tmHeight;
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, std::max(item_height_, least));
+  // How much frame the system adds shows only once the field has been given a height.
   SendMessageW(Handle(), CB_SETITEMHEIGHT, kTextField, least);
   TRect window;
   GetWindowRect(Handle(), &window);

@@ -19,7 +19,7 @@ class TComboBox : public TWinControl {
   // The item that the text equals, or -1. Setting it sets the text and fires no event.
   int ItemIndex() const;
   void SetItemIndex(int index);
-  // Of a row of the list; 0 leaves it to the font.
+  // Of a row of the list; never less than the font needs.
   int ItemHeight() const { return item_height_; }
   void SetItemHeight(int value);
   bool DroppedDown() const;
@@ -40,7 +40,7 @@ class TComboBox : public TWinControl {
   void CreateParams(TCreateParams& params) const override;
   void CreateWnd() override;
   void WindowDestroying() override;
-  void WndProc(TMessage& message) override;
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
   bool Command(WORD code) override;
   bool WantsKey(WORD key) override { return key != VK_TAB; }
   void FontChanged() override;
@@ -49,6 +49,7 @@ class TComboBox : public TWinControl {
   static LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                         DWORD_PTR data);
 
+  void TrackMouseOverEdit();
   void AddToList(const std::wstring& item);
   void ApplyHeights();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/Application.h"
+#include "gui/DisabledWindows.h"
 #include "gui/Form.h"
 #include "gui/Screen.h"
 #include "rtl/Properties.h"
@@ -82,6 +83,8 @@ bool TOpenDialog::Execute() {
   }
 
   const Weak<TOpenDialog> self(this);
+  // The system disables the owner only.
+  const TDisabledWindows others(dialog.hwndOwner);
   const auto show = IsForSaving() ? GetSaveFileNameW : GetOpenFileNameW;
   bool confirmed = show(&dialog);
   if (!confirmed && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {

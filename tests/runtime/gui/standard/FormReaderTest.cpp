@@ -75,6 +75,18 @@ TEST(FormReader, BuildsAndLaysOutAnInheritedForm) {
   EXPECT_THAT(form->PopupMenu()->Items(), ElementsAre(&Find<TMenuItem>(*form, L"itemClose")));
 }
 
+TEST(FormReader, ManyFormsLeaveNoHandleBehind) {
+  const auto show_one = [] {
+    const auto form = Make<TfrmSample>();
+    form->Show();
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  };
+  show_one();
+  const long handles = LiveHandleCount();
+  for (int i = 0; i < 20; ++i) show_one();
+  EXPECT_EQ(LiveHandleCount(), handles);
+}
+
 TEST(FormReader, OneOwnerCanHaveTheSameFormTwice) {
   const auto owner = Make<TComponent>();
   EXPECT_EQ(owner->Add<TfrmSample>().Name(), L"frmSample");

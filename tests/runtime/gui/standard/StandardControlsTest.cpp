@@ -99,8 +99,8 @@ TEST_F(StandardControls, ARichEditTellsRtfFromPlainText) {
   EXPECT_EQ(rich.LineCount(), 2);
   rich.SetText(L"{\\rtf1 text}");
   EXPECT_EQ(rich.Text(), L"{\\rtf1 text}");
-  rich.SetLines(std::vector<std::wstring>(7000, L"0123456789"));
-  EXPECT_EQ(rich.Lines().size(), 7000u);
+  rich.SetLines(std::vector<std::wstring>(700, std::wstring(100, L'x')));
+  EXPECT_EQ(rich.Lines().size(), 700u);
   rich.Clear();
   EXPECT_EQ(rich.Text(), L"");
 }

@@ -7,6 +7,9 @@
 #include "rtl/Files.h"
 #include "support/driver/Driver.h"
 
+// After <windows.h>.
+#include <imm.h>
+
 namespace keelhall {
 namespace {
 
@@ -65,18 +68,58 @@ TEST(StandardInput, AFormOverAnotherModalFormIsFilledInByMouseAndKeyboard) {
         });
 }
 
+TEST(StandardInput, AnEditFiltersAndHidesWhatIsTyped) {
+  const auto form = Make<TfrmSample>();
+  TEdit& edit = *form->edtName;
+  edit.ImeMode = imDisable;
+  form->Show();
+  edit.SetCharCase(ecUpperCase);
+  edit.SetPasswordChar(L'#');
+  Drive([&](TUser& user) {
+    user.Type(L"ab");
+    EXPECT_EQ(edit.Send(EM_GETPASSWORDCHAR), L'#');
+    EXPECT_EQ(ImmGetContext(edit.Handle()), nullptr);
+    edit.SetReadOnly(true);
+    user.Type(L"c");
+    EXPECT_EQ(edit.Text(), L"AB");
+    user.Press(VK_TAB);
+    EXPECT_NE(ImmGetContext(edit.Handle()), nullptr);
+  });
+}
+
+TEST(StandardInput, AComboBoxCanBeFreedByTheKeyThatItHandles) {
+  const auto form = Make<TfrmSample>();
+  const Weak<TComboBox> box = form->cbxKind;
+  int entered = 0;
+  box->OnMouseEnter = [&](TObject*) { ++entered; };
+  box->OnChange = [&](TObject*) { box->Free(); };
+  form->Show();
+  Drive([&](TUser& user) {
+    user.Click(*box);
+    EXPECT_EQ(entered, 1);
+    user.Press(VK_DOWN);
+    EXPECT_FALSE(box);
+  });
+}
+
 TEST(StandardInput, FileDialogsAnswerTheChoiceOrLeaveTheNameAlone) {
   const std::wstring folder = IncludeTrailingBackslash(std::filesystem::current_path().wstring());
+  const auto behind = Make<TfrmSample>();
+  const auto active = Make<TfrmSample>();
+  behind->Show();
+  active->Show();
   TSaveDialog save;
   save.Title = L"保存";
   save.Filter = L"文本文件(*.txt)|*.txt";
   save.DefaultExt = L".txt";
   save.FileName = folder + L"结果";
   Drive([&] { EXPECT_TRUE(save.Execute()); },
-        [](TUser& user) {
+        [&](TUser& user) {
           user.WaitForWindow(L"保存");
+          EXPECT_FALSE(IsWindowEnabled(behind->Handle()));
           user.Press(VK_RETURN);
         });
+  EXPECT_TRUE(IsWindowEnabled(behind->Handle()));
   EXPECT_EQ(save.FileName, folder + L"结果.txt");
 
   TOpenPictureDialog open;
