@@ -55,7 +55,10 @@ start_display() {
 # Wine's desktop and services end with the last program and start again with the next, which is slow and
 # lets them inherit that program's output. An idle command shell keeps them for the whole session;
 # rundll32 is there for its hidden window, which brings the desktop up.
+# The argument, Y or N, tells whether the display has a window manager: Wine waits two seconds for one
+# whenever a window is hidden.
 start_wine() {
+  (cd "$build" && exec_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f) &>>"$log" 9>&-
   mkfifo "$state/shell-input" "$state/shell-output"
   (cd "$build" && exec_wine cmd /q /k 'rundll32 & echo ready') \
     <>"$state/shell-input" >"$state/shell-output" 2>>"$log" 9>&- &
@@ -93,9 +96,13 @@ start_session() {
 
   # A session that was killed outright leaves its server behind.
   "$wineserver" --kill 2>/dev/null || true
-  [[ ${1:-} == --keep-display ]] || start_display
+  local window_manager=Y
+  if [[ ${1:-} != --keep-display ]]; then
+    window_manager=N
+    start_display
+  fi
   [[ $(cat "$WINEPREFIX/version" 2>/dev/null) == "$prefix_version" ]] || create_prefix
-  start_wine
+  start_wine "$window_manager"
 }
 
 # Runs a command so that a signal ends the session at once; Bash holds traps back for a foreground command.
