@@ -114,8 +114,12 @@ bool TComboBox::Command(WORD code) {
       Change();
       return true;
     case CBN_SETFOCUS:
+      BoxFocusChanged(true);
+      return true;
     case CBN_KILLFOCUS:
-      BoxFocusChanged(code == CBN_SETFOCUS);
+      // The text field would go on showing its selection.
+      SendMessageW(edit_window_, EM_SETSEL, 0, 0);
+      BoxFocusChanged(false);
       return true;
     default:
       return false;

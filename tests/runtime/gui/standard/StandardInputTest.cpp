@@ -37,7 +37,6 @@ TEST(StandardInput, AFormOverAnotherModalFormIsFilledInByMouseAndKeyboard) {
           user.Type(L"税");
           user.Click(At(*inner->cbxKind, 192, 15));
           user.WaitUntil([&] { return inner->cbxKind->DroppedDown(); });
-          user.Screenshot(*inner, L"K:\\shot1.png");
           user.Click(At(*inner->cbxKind, 50, 30 + 50));
           EXPECT_THAT(kinds, ElementsAre(L"税", L"印花税"));
 
@@ -59,7 +58,6 @@ TEST(StandardInput, AFormOverAnotherModalFormIsFilledInByMouseAndKeyboard) {
           user.Press({VK_MENU, 'N'});
           user.Type(L"李四");
           EXPECT_EQ(inner->edtName->Text(), L"李四");
-          user.Screenshot(*inner, L"K:\\shot2.png");
 
           user.Click(*inner->imgClose);
           user.WaitForForm(L"outer");
