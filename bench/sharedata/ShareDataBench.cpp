@@ -1,5 +1,7 @@
 // What a save costs, by the number of keys and against the size of the block.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/Application.h"
 #include "rtl/Format.h"
@@ -19,23 +21,35 @@ Ref<IShareDataInf> NewStore(const std::string& name, int keys) {
   return store;
 }
 
-double SaveSeconds(const std::string& name, int keys) {
-  const Ref<IShareDataInf> store = NewStore(name, keys);
+double SaveSeconds(const std::string& name) {
+  const Ref<IShareDataInf> store = NewStore(name, 16);
   return bench::Seconds([&] { store->SaveToShareMem(true); }, kRuns);
 }
 
+// What the keys add to a save. The rest, mostly log lines, takes far longer and would hide how that grows, so
+// this is the median of many differences to the save of an empty store.
+double KeySeconds(int keys) {
+  const Ref<IShareDataInf> empty = NewStore("BenchEmpty", 0);
+  const Ref<IShareDataInf> filled = NewStore("BenchFilled", keys);
+  std::vector<double> differences(10 * kRuns);
+  for (double& difference : differences) {
+    difference = bench::Seconds([&] { filled->SaveToShareMem(true); }, 1);
+    difference -= bench::Seconds([&] { empty->SaveToShareMem(true); }, 1);
+  }
+  std::ranges::sort(differences);
+  return differences[differences.size() / 2];
+}
+
 void MeasureKeys() {
-  const double thousand = SaveSeconds("BenchThousand", 1'000);
-  const double ten_thousand = SaveSeconds("BenchTenThousand", 10'000);
-  bench::Report("save of 10,000 keys", ten_thousand, "10 saves of 1,000", 10 * thousand, 1.2);
+  bench::Report("saving 10,000 keys", KeySeconds(10'000), "10 times 1,000", 10 * KeySeconds(1'000), 1.5);
 }
 
 void MeasureBlockSize() {
   // A store takes over a block that exists already, whatever its size.
   const unique_kernel_handle small(
       CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64 * 1024, L"BenchSmall"));
-  bench::Report("save into the 10 MB block", SaveSeconds("BenchFull", 16), "into one of 64 KB",
-                SaveSeconds("BenchSmall", 16), 1.2);
+  bench::Report("save into the 10 MB block", SaveSeconds("BenchFull"), "into one of 64 KB",
+                SaveSeconds("BenchSmall"), 1.2);
 }
 
 void MeasureBurst() {

@@ -110,7 +110,12 @@ void TShareData::SaveToStream(TMemoryStream& stream) {
   SetValue(L"view.current.popup", popup_view_->ToJson());
   SetValue(L"view.current.state", RunStateName(module_view_->GetState()));
   SetValue(L"app.state", RunStateName(main_view_->GetState()));
-  for (const TKeyValue* item : key_order_) WriteRecToStream(stream, item);
+  // Field by field, since a search of the registry for each record would make a save grow faster than its
+  // keys.
+  for (const TKeyValue* item : key_order_) {
+    WriteRecString(stream, item->Key);
+    WriteRecString(stream, item->Value);
+  }
 
   const PKeyValue end = NewPKeyValue();
   SetRecString(end->Key, kEndMark);
@@ -150,9 +155,9 @@ bool TShareData::InnerSaveToShareMem() {
     block_.Unlock();
     ShareDataLog("InnerSaveToShareMem Out");
   });
-  TMemoryStream stream;
-  SaveToStream(stream);
-  return WriteShareBlock(block_.GetMemory(), stream.Bytes());
+  save_buffer_.Clear();
+  SaveToStream(save_buffer_);
+  return WriteShareBlock(block_.GetMemory(), save_buffer_.Bytes());
 }
 
 void TShareData::SaveTimerTick() {

@@ -55,6 +55,8 @@ class TShareData final : public Implements<IShareDataInf> {
   // The store's records in the order of their creation.
   std::vector<const TKeyValue*> key_order_;
   TShareMem block_;
+  // Keeps its memory from one save to the next.
+  TMemoryStream save_buffer_;
   int save_count_ = 0;
   Ref<IModuleViewDataInf> main_view_;
   Ref<IModuleViewDataInf> module_view_;
