@@ -1,5 +1,7 @@
 #include "controls/XPComboBox.h"
 
+#include <algorithm>
+
 #include "controls/NVAPublic.h"
 #include "gui/Bitmap.h"
 #include "rtl/Properties.h"
@@ -40,6 +42,20 @@ TXPComboBox::TXPComboBox() { SetControlStyle(csCustomPaint, true); }
 void TXPComboBox::CreateParams(TCreateParams& params) const {
   TComboBox::CreateParams(params);
   params.Style |= WS_CLIPCHILDREN;
+}
+
+void TXPComboBox::WndProc(TMessage& message) {
+  TComboBox::WndProc(message);
+  if (message.Msg == WM_SIZE || message.Msg == CB_SETITEMHEIGHT) CenterTextField();
+}
+
+// The system makes the field as high as the box, with the text at its top.
+void TXPComboBox::CenterTextField() {
+  TRect field;
+  if (!GetWindowRect(EditHandle(), &field)) return;
+  const int height = std::min<int>(Font().Metrics().tmHeight, field.Height());
+  MoveWindow(EditHandle(), ScreenToClient(field.TopLeft()).x, (ClientHeight() - height) / 2, field.Width(),
+             height, TRUE);
 }
 
 void TXPComboBox::Invalidate() {

@@ -38,6 +38,7 @@ class TXPComboBox : public TComboBox {
   virtual TColor CurrentFieldColor() const { return Color(); }
 
   void CreateParams(TCreateParams& params) const override;
+  void WndProc(TMessage& message) override;
   void PaintWindow(HDC dc) override;
   void EraseBackground(HDC) override {}
   HBRUSH ControlColor(HDC dc) override;
@@ -47,6 +48,7 @@ class TXPComboBox : public TComboBox {
 
  private:
   bool IsSelected() const { return hot_ || Focused(); }
+  void CenterTextField();
   void DrawButton(TCanvas& canvas, const TRect& rect) const;
 
   TBrush field_brush_;

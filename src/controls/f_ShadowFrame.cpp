@@ -73,7 +73,11 @@ void TFormShadow::SetForm(TForm* form) {
   form->Handle();
   form->FreeNotification(*this);
   SetBoundsRect(form->BoundsRect());
+  // The layer is made now, blank, so that the form appears above it. An X server, under Wine, puts every new
+  // layer in front and never moves it back.
   image_.Clear();
+  image_.SetSize({1, 1});
+  UpdateLayer();
   RefreshFormFrame(0);
 }
 
