@@ -4,31 +4,36 @@
 #include <cstdio>
 #include <string>
 
-#include "gui/Application.h"
 #include "host/Library.h"
+#include "host/MainForm.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
 
-void Print(const std::wstring& line) { std::puts(ToUtf8(line).c_str()); }
-
-void ShowBaseFuncs(IBaseFuncs& funcs) {
-  constexpr long double kAmount = 1234567.89L;
-  Print(L"Amount: " + funcs.FormatAmount(kAmount, false).str() + L", " +
-        funcs.AmountToChinese(kAmount).str());
-  Print(L"The period after 202412: " + funcs.NextPeriod(L"202412").str());
+void RunTour(TfrmMain& form, const std::wstring& folder) {
+  if (!ForceDirectories(folder)) throw Exception(L"Cannot create " + folder);
+  Drive([] { Application().Run(); },
+        [&](TUser& user) {
+          form.PlayTour({user, folder + L"\\"});
+          form.Close();
+        });
 }
 
 void Run(const std::wstring& tour_folder) {
-  if (!tour_folder.empty() && !ForceDirectories(tour_folder))
-    throw Exception(L"Cannot create " + tour_folder);
-
   THost host;
-  host.Debugger->OnLine = [](const TDebugLine& line) { Print(L"log: " + line.Text); };
   const TLibrary library(host, Application().Handle());
-  ShowBaseFuncs(*library.Create<IBaseFuncs>());
+  TServices services(library);
+
+  // The form goes before the services that its buttons use, and those before the library.
+  const Owned<TfrmMain> form = Make<TfrmMain>(services);
+  Application().SetMainForm(form.get());
+  host.Debugger->OnLine = [log = Weak<TfrmMain>(form.get())](const TDebugLine& line) {
+    std::puts(ToUtf8(L"log: " + line.Text).c_str());
+    if (log) log->Log(line.Text);
+  };
+  tour_folder.empty() ? Application().Run() : RunTour(*form, tour_folder);
 }
 
 }  // namespace
