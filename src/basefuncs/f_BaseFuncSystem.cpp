@@ -8,11 +8,11 @@
 #include "basefuncs/Settings.h"
 #include "basefuncs/SystemInfo.h"
 #include "basefuncs/f_BaseFuncImpl.h"
-#include "frame/NotBuiltYet.h"
 #include "frame/f_HostLink.h"
 #include "rtl/Files.h"
 #include "rtl/IniFile.h"
 #include "rtl/Text.h"
+#include "ui/f_MsgDlgBox.h"
 
 namespace keelhall {
 
@@ -48,7 +48,11 @@ bool TBaseFuncs::IsFileInUse(const char* file_name) {
   return keelhall::IsFileInUse(FromGbk(TextOrEmpty(file_name)));
 }
 
-bool TBaseFuncs::CheckExportFile(const WideString& file_name) { NotBuiltYet(); }
+bool TBaseFuncs::CheckExportFile(const WideString& file_name) {
+  return keelhall::CheckExportFile(file_name, [](int type, std::wstring_view text) {
+    return ShowMessageByType(static_cast<TMsgDlgType>(type), text);
+  });
+}
 
 bool TBaseFuncs::GetUniqueFileName(WideString& file_name) {
   file_name = UniqueFileName(file_name);

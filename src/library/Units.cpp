@@ -5,6 +5,7 @@
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
+#include "ui/f_UIImpl.h"
 
 namespace keelhall {
 namespace {
@@ -17,6 +18,7 @@ struct TUnit {
 constexpr TUnit kUnits[] = {
     {InitializeFrame, FinalizeFrame},
     {InitializeBaseFuncs, FinalizeBaseFuncs},
+    {InitializeUIService, nullptr},
 };
 
 size_t started_units = 0;

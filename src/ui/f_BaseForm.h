@@ -1,0 +1,54 @@
+// The borderless form that every window of the library descends from: title bar, shadow and skin.
+#pragma once
+
+#include "controls/f_ShadowFrame.h"
+#include "gui/Form.h"
+#include "gui/Label.h"
+#include "gui/Panel.h"
+
+namespace keelhall {
+
+class TPNGImageButtonEx;
+class TTrovPanel;
+
+class TfrmBase : public TForm {
+  KEELHALL_CLASS()
+
+ public:
+  // As an ordinary window of the main form, even when the definition asks to stay on top.
+  TModalResult ShowModal() override;
+  // Applies SysSkin.ini, for the hosts that have a skin. It never raises.
+  virtual void SetXPControls();
+  // Makes the main form, if there is one, the owner of this window and its shadow.
+  void AttachShadowToMainForm();
+  // Whether the window is in the foreground afterwards.
+  static bool ForceForeground(HWND window);
+
+  TPanel* pnlOper = nullptr;
+  TTrovPanel* pnltitle = nullptr;
+  TLabel* lblSysTitle = nullptr;
+  TPNGImageButtonEx* btnSysClose = nullptr;
+
+ protected:
+  // The largest size at which a dialog stays clear of the screen's edges and the task bar.
+  static TSize LargestSize();
+
+  // The definition binds these, so an override needs no entry of its own. It calls this one.
+  virtual void FormCreate();
+  virtual void FormShow();
+  virtual void FormHide() {}
+  virtual void FormDestroy();
+  virtual void FormActivate();
+
+  void imgSysMouseDown() { DragWindow(); }
+  void btnSysCloseClick() { Close(); }
+  void imgSysCloseClick();
+
+  void Resize() override;
+
+ private:
+  Owned<TFormShadow> shadow_;
+  bool is_modal_ = false;
+};
+
+}  // namespace keelhall

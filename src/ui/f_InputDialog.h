@@ -1,0 +1,14 @@
+// The dialog that asks for one line of text.
+#pragma once
+
+#include <string_view>
+
+#include "rtl/WideString.h"
+
+namespace keelhall {
+
+// `value` changes only when the user confirms.
+bool ShowInputDialog(std::wstring_view title, WideString& value, std::wstring_view default_text,
+                     bool password);
+
+}  // namespace keelhall
