@@ -5,6 +5,8 @@ namespace keelhall {
 std::vector<TDemoGroup> DemoGroups() {
   return {
       {L"基础函数", BaseFuncDemos()},
+      {L"消息框", MessageBoxDemos()},
+      {L"对话框", DialogDemos()},
   };
 }
 

@@ -57,5 +57,7 @@ struct TDemoGroup {
 std::vector<TDemoGroup> DemoGroups();
 
 std::vector<TDemo> BaseFuncDemos();
+std::vector<TDemo> MessageBoxDemos();
+std::vector<TDemo> DialogDemos();
 
 }  // namespace keelhall
