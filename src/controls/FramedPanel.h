@@ -76,7 +76,8 @@ class TFramedPanel : public TCustomControl {
   void UpdateOpaque() { SetControlStyle(csOpaque, !SeeThrough()); }
 
   // What the two frames take on each of BorderSides, without the band between them.
-  virtual int FramesThickness() const = 0;
+  // Not abstract, since the layout already runs while this class is constructed.
+  virtual int FramesThickness() const { return 0; }
   // Whether erasing, rather than painting, gives the panel its background.
   virtual bool SeeThrough() const { return transparent_; }
   // Takes the frames off a rectangle and, on request, BorderWidth off all four of its sides.
