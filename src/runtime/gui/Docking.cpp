@@ -37,7 +37,7 @@ struct TDockTree::TZone {
 
   void Divide(const TRect& room, std::vector<std::pair<Weak<TControl>, TRect>>& rooms) const {
     if (!Visible()) return;
-    if (client) return static_cast<void>(rooms.emplace_back(client, room));
+    if (client) return rooms.push_back({client, room});
     const bool shared = first->Visible() && second->Visible();
     first->Divide(shared ? Half(room, side_by_side ? alLeft : alTop) : room, rooms);
     second->Divide(shared ? Half(room, side_by_side ? alRight : alBottom) : room, rooms);
@@ -68,7 +68,7 @@ void TDockTree::InsertControl(TControl& control, TAlign side, TControl* drop_on)
   TZone::Ptr leaf(new TZone{&control});
   TZone::Ptr* neighbour = TZone::Find(root_, drop_on);
   TZone::Ptr& zone = neighbour ? *neighbour : root_;
-  if (!zone) return static_cast<void>(zone = std::move(leaf));
+  if (!zone) return zone.swap(leaf);
   if (side == alNone || side == alClient) side = GrabberAtLeft() ? alRight : alBottom;
   zone.reset(new TZone{nullptr, std::move(zone), std::move(leaf), side == alLeft || side == alRight});
   if (side == alLeft || side == alTop) std::swap(zone->first, zone->second);

@@ -41,7 +41,8 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control && (control == this || !ContainsControl(control))) return;
   active_control_ = control;
   if (!Active()) return;
-  control ? control->SetFocus() : static_cast<void>(::SetFocus(WindowHandle()));
+  if (control) return control->SetFocus();
+  ::SetFocus(WindowHandle());
 }
 
 void TForm::SelectNext(TWinControl* from, bool forward) {

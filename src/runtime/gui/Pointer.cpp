@@ -75,8 +75,11 @@ TControl* TPointer::Captor() const {
 }
 
 void TPointer::Capture(TControl* control, HWND window) {
-  if (GetCapture() != window)
-    window ? static_cast<void>(SetCapture(window)) : static_cast<void>(ReleaseCapture());
+  if (!window) {
+    ReleaseCapture();
+  } else if (GetCapture() != window) {
+    SetCapture(window);
+  }
   captor_ = window ? control : nullptr;
   captor_window_ = window;
 }

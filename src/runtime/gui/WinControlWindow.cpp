@@ -186,9 +186,9 @@ void TWinControl::ShowingChanged() {
 
 void TWinControl::BringToFront() {
   TControl::BringToFront();
-  if (window_)
-    SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | (Parent() || parent_window_ || !showing_ ? SWP_NOACTIVATE : 0));
+  const bool activate = showing_ && !Parent() && !parent_window_;
+  const UINT flags = activate ? kKeepPlace & ~SWP_NOACTIVATE : kKeepPlace;
+  if (window_) SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, flags);
 }
 
 void TWinControl::SendToBack() {
@@ -355,18 +355,20 @@ bool TWinControl::Reflect(TMessage& message) {
 }
 
 bool TWinControl::HandleReflected(TMessage& message) {
-  const UINT original = message.Msg - CN_BASE;
-  if (original == WM_COMMAND) {
-    Command(HIWORD(message.WParam));
-  } else if (original == WM_NOTIFY) {
-    Notify(*reinterpret_cast<NMHDR*>(message.LParam), message.Result);
-  } else if (original == WM_DRAWITEM) {
-    message.Result = DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam));
-  } else if (IsControlColorMessage(original)) {
+  const UINT reflected = message.Msg - CN_BASE;
+  bool handled = true;
+  if (reflected == WM_COMMAND) {
+    handled = Command(HIWORD(message.WParam));
+  } else if (reflected == WM_NOTIFY) {
+    handled = Notify(*reinterpret_cast<NMHDR*>(message.LParam), message.Result);
+  } else if (reflected == WM_DRAWITEM) {
+    message.Result = handled = DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam));
+  } else if (IsControlColorMessage(reflected)) {
     message.Result = reinterpret_cast<LRESULT>(ControlColor(reinterpret_cast<HDC>(message.WParam)));
   } else {
     return false;
   }
+  if (!handled && Parent()) message.Result = Parent()->CallDefault(reflected, message.WParam, message.LParam);
   return true;
 }
 

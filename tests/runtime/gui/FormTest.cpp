@@ -76,6 +76,9 @@ TEST_F(FormTest, AnInheritedFormRunsModallyOverAnotherModalForm) {
         [&](TUser& user) {
           user.WaitForForm(L"frmQuestion");
           EXPECT_EQ(outer->Left(), (Screen().Width() - 300) / 2);
+          const TPoint origin = outer->BoundsRect().TopLeft();
+          user.Drag(At(*outer, 20, 20), At(*outer, 60, 40));
+          EXPECT_EQ(outer->BoundsRect().TopLeft(), origin + TPoint(40, 20));
           user.Type(L"91");
           user.Press(VK_TAB);
 

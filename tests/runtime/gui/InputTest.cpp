@@ -13,9 +13,10 @@ using testing::IsEmpty;
 class InputTest : public TGuiTest {
  protected:
   void Play(const TScript& script) {
-    form_->Show();
     Drive([&](TUser& user) {
       user.MoveMouse(TPoint(5, 5));
+      form_->Show();
+      user.WaitForIdle();
       trace_.clear();
       script(user);
     });
