@@ -8,7 +8,7 @@ const TClassInfo& Tfrm_MsgDlgRich::Class() {
   using C = Tfrm_MsgDlgRich;
   static const TClassInfo info =
       Describe<C, Tfrm_MsgDlg>(L"Tfrm_MsgDlgRich", {Property(L"moInfo", &C::moInfo)})
-          .WithDefinition(L"frm_MsgDlgRich");
+          .WithDefinition(L"frmMsgDlgRich");
   return info;
 }
 

@@ -34,7 +34,7 @@ const TClassInfo& Tfrm_MsgDlgRichEx::Class() {
                                    Handler(L"redtInfoMouseDown", &C::redtInfoMouseDown),
                                    Handler(L"redtInfoMouseMove", &C::redtInfoMouseMove),
                                })
-          .WithDefinition(L"frm_MsgDlgRichEx");
+          .WithDefinition(L"frmMsgDlgRichEx");
   return info;
 }
 

@@ -113,7 +113,7 @@ const TClassInfo& Tfrm_MsgDlg::Class() {
                                                            Handler(L"chkClick", &C::chkClick),
                                                            Handler(L"Image2Click", &C::Image2Click),
                                                        })
-                                     .WithDefinition(L"frm_MsgDlg");
+                                     .WithDefinition(L"frmMsgDlg");
   return info;
 }
 
