@@ -10,6 +10,7 @@
 #include "ui/f_InputDialog.h"
 #include "ui/f_MsgDlgBox.h"
 #include "ui/f_SelectDialog.h"
+#include "ui/f_UIViews.h"
 
 namespace keelhall {
 namespace {
@@ -126,19 +127,28 @@ bool TDefalutUIService::SaveFile(WideString& file_name, const WideString& title,
 }
 
 int TDefalutUIService::ShowResultText(const char* text, const WideString& captions, const WideString& title) {
-  NotBuiltYet();
+  return NewResultListView()->ShowText(text, captions, title);
 }
 
 int TDefalutUIService::ShowResultFile(const WideString& file_name, const WideString& captions,
                                       const WideString& title) {
-  NotBuiltYet();
+  return NewResultListView()->ShowFile(file_name, captions, title);
 }
 
-Ref<IResultListView> TDefalutUIService::GetResultListView() { NotBuiltYet(); }
+Ref<IResultListView> TDefalutUIService::GetResultListView() {
+  if (!result_list_view_) result_list_view_ = NewResultListView();
+  return result_list_view_;
+}
 
-Ref<IProgressView> TDefalutUIService::GetProgressView() { NotBuiltYet(); }
+Ref<IProgressView> TDefalutUIService::GetProgressView() {
+  if (!progress_view_) progress_view_ = NewProgressView();
+  return progress_view_;
+}
 
-Ref<ISplashView> TDefalutUIService::GetSplashView() { NotBuiltYet(); }
+Ref<ISplashView> TDefalutUIService::GetSplashView() {
+  if (!splash_view_) splash_view_ = NewSplashView();
+  return splash_view_;
+}
 
 int TDefalutUIService::SelectItem(const WideString& title, const WideString& info, const WideString& items,
                                   WideString& selected) {
