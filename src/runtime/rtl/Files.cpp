@@ -146,8 +146,9 @@ void WriteFileBytes(std::wstring_view path, std::string_view bytes) {
 
 std::wstring UnusedNameBeside(std::wstring_view path) {
   for (TDateTime time = Now();; time += 1.0 / kMSecsPerDay) {
-    std::wstring name = ExtractFilePath(path) + L"tmp_" + FormatDateTime(L"yyyymmddhhnnsszzz", time) + L'_' +
-                        ExtractFileName(path);
+    std::wstring name = ExtractFilePath(path) + L"tmp_" + FormatDateTime(L"yyyymmddhhnnsszzz", time) + L'_';
+    if (const std::wstring full = name + ExtractFileName(path); ExpandFileName(full).size() < MAX_PATH)
+      name = full;
     if (!AttributesOf(name)) return name;
   }
 }

@@ -50,7 +50,8 @@ std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
 std::string ReadFileBytes(std::wstring_view path);
 void WriteFileBytes(std::wstring_view path, std::string_view bytes);
 
-// A free name for a temporary file in the folder of `path`: "tmp_", the time in 17 digits, "_" and its name.
+// A free name for a temporary file in the folder of `path`: "tmp_", the time in 17 digits, "_" and, unless
+// the path would grow too long, its name.
 std::wstring UnusedNameBeside(std::wstring_view path);
 // Puts `source` in the place of `dest` in one step, so that a failure (EOSError) leaves both as they were.
 void MoveFileOver(std::wstring_view source, std::wstring_view dest);

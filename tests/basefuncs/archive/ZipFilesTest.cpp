@@ -8,6 +8,7 @@
 #include "basefuncs/archive/f_CompressUnit.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
+#include "support/TestFolders.h"
 
 namespace keelhall {
 namespace {
@@ -19,12 +20,6 @@ void Put(const std::wstring& path, std::string_view bytes, DWORD attributes = FI
   ForceDirectories(ExtractFileDir(ExpandFileName(path)));
   WriteFileBytes(path, bytes);
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
-}
-
-std::vector<std::wstring> NamesIn(std::wstring_view folder) {
-  std::vector<std::wstring> names;
-  for (const TFolderEntry& entry : ListFolder(folder)) names.push_back(entry.Name);
-  return names;
 }
 
 TEST(Zip, PacksListedFilesUnderTheirBareNames) {
@@ -95,6 +90,15 @@ TEST(Unzip, RecreatesFoldersOrFlattensThem) {
 
   ASSERT_TRUE(UncompressFiles(L"a.zip", L"new\\flat\\", false));
   EXPECT_THAT(NamesIn(L"new\\flat"), UnorderedElementsAre(L"誠信.txt", L"top"));
+}
+
+TEST(Unzip, TakesNamesThatLeaveNoRoomForATemporaryPrefix) {
+  const std::wstring name(240, L'n');
+  // The prefix lifts the limit on the whole path, so that only the one on a name counts.
+  const std::wstring folder = L"\\\\?\\" + ExpandFileName(L".");
+  Put(L"a.zip", MakeZip({{ToGbk(name), "1"}}));
+  ASSERT_TRUE(UncompressFiles(L"a.zip", folder, false));
+  EXPECT_THAT(NamesIn(), UnorderedElementsAre(L"a.zip", name));
 }
 
 TEST(Unzip, NeverWritesOutsideTheFolder) {
