@@ -38,9 +38,7 @@ void TZipFix::FixStreams(const TMemoryStream* input, TFileStream* output) {
   if (!input || !output) throw EArchiveError(L"No input or no output stream has been defined");
   SalvageZip(
       input->Bytes(),
-      [this](std::string_view name, bool accepted) {
-        if (OnFileFound) OnFileFound(this, FromGbk(name), accepted);
-      },
+      [this](std::string_view name, bool accepted) { Fire(OnFileFound, FromGbk(name), accepted); },
       [output](std::string_view piece) { output->WriteBytes(piece); });
 }
 

@@ -23,23 +23,36 @@ bool Succeeds(Work work) {
   }
 }
 
-std::set<std::string> EntryNames(const std::wstring& zip_name) {
-  const TZipFile archive(zip_name);
-  std::set<std::string> names;
-  for (const TFileInfo& entry : archive.Reader().Entries()) names.insert(entry.name);
-  return names;
+// The directory is damaged too, so one of an entry's name and CRC is enough to know it again.
+bool HoldsAll(const std::vector<TFileInfo>& repaired, const std::vector<TFileInfo>& expected) {
+  std::set<std::string_view> names;
+  std::set<uint32_t> crcs;
+  for (const TFileInfo& entry : repaired) {
+    names.insert(entry.name);
+    crcs.insert(entry.header.crc);
+  }
+  return repaired.size() >= expected.size() && std::ranges::all_of(expected, [&](const TFileInfo& entry) {
+           return names.contains(entry.name) || crcs.contains(entry.header.crc);
+         });
 }
 
-// The repair can't miss what it does not see: an entry on another disk, or one whose header is wiped out. The
-// damaged archive's own directory, where it is still readable, tells of both.
+bool EndsWithinLocalHeader(const std::wstring& zip_name) {
+  TFileStream file(zip_name, TFileMode::Read, TShareMode::DenyNone);
+  file.SetPosition(std::max<int64_t>(file.Size() - int64_t{kZipLocalSize}, 0));
+  return file.ReadToEnd().find(kZipLocalSignature) != std::string::npos;
+}
+
+// The repair can't miss what it does not see: an entry on another disk, or one whose header is wiped out or
+// cut short. The damaged archive's own directory, or else its last bytes, tell of them.
 bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_name) {
   try {
-    const std::set<std::string> expected = EntryNames(zip_name);
-    return !std::ranges::includes(EntryNames(fixed_name), expected);
+    return !HoldsAll(TZipFile(fixed_name).Reader().Entries(), TZipFile(zip_name).Reader().Entries());
   } catch (const EArchiveUnsupported&) {
     return true;
   } catch (const std::exception&) {
-    return false;
+    bool cut = true;
+    Succeeds([&] { cut = EndsWithinLocalHeader(zip_name); });
+    return cut;
   }
 }
 

@@ -111,13 +111,28 @@ TEST(UnzipWithRepair, UnpacksTheRepairedCopy) {
   EXPECT_TRUE(FileExists(L"cut_fixed.zip"));
 }
 
+TEST(UnzipWithRepair, RecoversFromADirectoryThatIsReadableButWrong) {
+  const std::string zip = MakeZip(kContents);
+  const size_t name = zip.rfind("b.bin");
+  const size_t crc = name - 30, offset = name - 4;
+  for (const size_t damaged : {name, crc, offset}) {
+    WriteFileBytes(L"damaged.zip", std::string(zip).replace(damaged, 4, "\1\1\1\1"));
+    std::wstring list;
+    const std::wstring folder = std::to_wstring(damaged);
+    ASSERT_TRUE(UncompressOrRepairAndListFiles(L"damaged.zip", folder, list)) << damaged;
+    EXPECT_EQ(ReadFileBytes(folder + L"\\b.bin"), kContents[2].second);
+  }
+}
+
 TEST(UnzipWithRepair, FailsRatherThanLoseAnEntry) {
   const std::string zip = MakeZip(kContents);
   std::string wiped_header = zip;
   wiped_header[0] = 'X';
   std::string last_disk = zip;
   last_disk[zip.size() - 18] = 1;
-  for (const std::string& input : {zip.substr(0, 200), wiped_header, last_disk, std::string(100, 'x')}) {
+  const std::string cut_in_header = zip.substr(0, zip.find("b.bin") - 10);
+  for (const std::string& input :
+       {zip.substr(0, 200), cut_in_header, wiped_header, last_disk, std::string(100, 'x')}) {
     WriteFileBytes(L"damaged.zip", input);
     std::wstring list = L"stale";
     EXPECT_FALSE(UncompressOrRepairAndListFiles(L"damaged.zip", L"out", list));
