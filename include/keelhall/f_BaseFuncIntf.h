@@ -215,14 +215,17 @@ struct IBaseFuncs : IInterface {
   // 91. DES in ECB mode, the last size % 8 bytes left clear: keeps old files readable and is no protection.
   virtual bool EncryptFileDES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 92. Undoes that. In both, Dest may be Source if DeleteSource is set, and a locked file raises.
+  // 92. Undoes that. In both, Dest needs a folder part and may be Source if DeleteSource is set. An old Dest
+  // is gone also after a failure, and a locked Source raises.
   virtual bool DecryptFileDES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 93. Adds the files that FileList names, one a line, to an archive. False leaves it as it was.
+  // 93. Adds the files that FileList names, one a line, to an archive under their bare names, passing over
+  // folders, hidden and system files. False leaves the archive as it was.
   virtual bool ZipFileList(const WideString& FileList, const WideString& ZipName) = 0;
   // 94. The same as ZipFileList.
   virtual bool ZipFileList2(const WideString& FileList, const WideString& ZipName) = 0;
-  // 95. Unpacks, repairing a damaged archive once, and lists the files.
+  // 95. Unpacks without folders and lists every file in DestDir. A damaged archive is tried again as a
+  // repaired copy, "<name>_fixed.zip", which stays. One that is cut between two entries passes for whole.
   virtual bool UnZipAndList(const WideString& ZipName, const WideString& DestDir, WideString& FileList) = 0;
   // 96. Unpacks, never outside DestDir. False on any failure.
   virtual bool UnZipFile(const WideString& ZipName, const WideString& DestDir, bool RecreateDirs) = 0;
@@ -332,7 +335,8 @@ struct IBaseFuncs : IInterface {
   // 146. AES in CBC mode with a zero vector. An empty Key means the host's.
   virtual bool EncryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 147. Undoes that. In both, Dest may be Source if DeleteSource is set.
+  // 147. Undoes that; with DeleteSource, only if the padding is valid. In both, Dest may be Source if
+  // DeleteSource is set, and an old Dest is gone also after a failure.
   virtual bool DecryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
   // 148. Has the host encrypt a declaration file.

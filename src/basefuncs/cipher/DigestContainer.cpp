@@ -1,5 +1,6 @@
 #include "basefuncs/cipher/DigestContainer.h"
 
+#include <optional>
 #include <random>
 
 #include "basefuncs/cipher/Cng.h"
@@ -59,20 +60,29 @@ bool WriteContainer(const std::wstring& source, const std::wstring& dest, std::s
   });
 }
 
-std::wstring IntermediateDecryptionName() {
+// Creates the file, since an overlapping decryption may draw the same name. One that can't be created shows
+// when it is written.
+std::wstring ReserveIntermediate(const std::wstring& folder) {
   std::random_device random;
-  const int number = std::uniform_int_distribution(0, 998)(random);
-  return WorkFolder(L"TempQRWL\\") + std::to_wstring(number) + L"tmpSour_" + FileNameStamp() + L".app";
+  for (;;) {
+    const int number = std::uniform_int_distribution(0, 998)(random);
+    const std::wstring name = folder + std::to_wstring(number) + L"tmpSour_" + FileNameStamp() + L".app";
+    const unique_kernel_handle file(
+        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file || GetLastError() != ERROR_FILE_EXISTS) return name;
+  }
 }
 
-// False when the digest doesn't match. A file that can't be written whole is left out, so that its
-// decryption fails rather than give a cut result.
-bool ExtractCiphertext(const std::wstring& source, const std::wstring& intermediate) {
+// The name of a file that holds the ciphertext, or nothing when the digest doesn't match. A file that can't
+// be written whole is left out, so that its decryption fails rather than give a cut result.
+std::optional<std::wstring> ExtractCiphertext(const std::wstring& source, const std::wstring& folder) {
   std::string container;
   ReadFileToStr(source, container);
   const auto ciphertext = CheckedCiphertext(container, MD5DigestStr);
-  if (ciphertext && !WritePiecesToFile(intermediate, {*ciphertext})) DeleteFileW(intermediate.c_str());
-  return ciphertext.has_value();
+  if (!ciphertext) return std::nullopt;
+  const std::wstring intermediate = ReserveIntermediate(folder);
+  if (!WritePiecesToFile(intermediate, {*ciphertext})) DeleteFileW(intermediate.c_str());
+  return intermediate;
 }
 
 }  // namespace
@@ -95,11 +105,11 @@ TDigestCode DESDecryptFileDigest(const std::wstring& source, const std::wstring&
                                  std::wstring_view key) {
   if (!FileExists(source)) return kDigestSourceMissing;
   return Guarded(kDigestRaised, [&] {
-    const std::wstring intermediate = IntermediateDecryptionName();
-    if (!ExtractCiphertext(source, intermediate)) return kDigestMismatch;
+    const std::optional<std::wstring> intermediate = ExtractCiphertext(source, WorkFolder(L"TempQRWL\\"));
+    if (!intermediate) return kDigestMismatch;
     return Guarded(kDigestCipherRaised, [&] {
       const auto decrypt = [&](const std::wstring& target) {
-        return DESDecryptFileEx(intermediate, target, key, true);
+        return DESDecryptFileEx(*intermediate, target, key, true);
       };
       if (!ConvertFile(source, dest, NamesSameFile(source, dest), decrypt)) return kDigestCipherRefused;
       return FileExists(dest) ? kDigestOk : kDigestDestMissing;

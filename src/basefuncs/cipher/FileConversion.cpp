@@ -49,7 +49,8 @@ bool ConvertFile(const std::wstring& source, const std::wstring& dest, bool dele
   }
 
   if (!delete_source) return true;
-  if (!FlushToDisk(target)) return false;
+  // A dest such as "source:name" has only now become a stream of the source, and would be deleted with it.
+  if (IsSameFile(source, target) || !FlushToDisk(target)) return false;
   return in_place ? TakePlace(target, source, dest) : DeleteFileW(source.c_str()) != FALSE;
 }
 

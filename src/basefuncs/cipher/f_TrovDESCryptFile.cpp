@@ -110,7 +110,7 @@ bool WriteStrToFile(const std::wstring& file_name, std::string_view data) {
 bool ReadFileToStr(const std::wstring& file_name, std::string& data) {
   data.clear();
   try {
-    data = TFileStream(file_name, TFileMode::Read, TShareMode::DenyNone).ReadToEnd();
+    data = ReadFileBytes(file_name);
     return true;
   } catch (const std::exception&) {
     return false;

@@ -78,12 +78,16 @@ TEST(DigestContainer, DestThatIsTheSourceIsReplacedOrKept) {
   ASSERT_EQ(DESDecryptFileDigest(L"file", L".\\FILE", kKey), 0);
   EXPECT_EQ(NamesIn(), TNames{L"file"});
 
+  WriteFileBytes(L"container", ContainerOf(kPlain));
   const TFileStream reader(L"file", TFileMode::Read, TShareMode::DenyNone);
+  const TFileStream other_reader(L"container", TFileMode::Read, TShareMode::DenyNone);
   EXPECT_EQ(DESEncryptFileDigest(L"file", L"file", kKey), 14);
   EXPECT_EQ(ReadFileBytes(L"file"), kPlain);
+  EXPECT_EQ(DESDecryptFileDigest(L"container", L".\\container", kKey), 3);
+  EXPECT_EQ(ReadFileBytes(L"container"), ContainerOf(kPlain));
 }
 
-TEST(DigestContainer, OverlappingEncryptionsKeepTheirOwnData) {
+TEST(DigestContainer, OverlappingCallsKeepTheirOwnData) {
   std::vector<std::jthread> threads;
   for (const char letter : {'a', 'b', 'c'}) {
     threads.emplace_back([letter] {
@@ -94,6 +98,8 @@ TEST(DigestContainer, OverlappingEncryptionsKeepTheirOwnData) {
       for (int run = 0; run < 20; ++run) {
         ASSERT_EQ(DESEncryptFileDigest(name, name + L".out", kKey), 0);
         ASSERT_TRUE(ReadFileBytes(name + L".out") == container);
+        ASSERT_EQ(DESDecryptFileDigest(name + L".out", L".\\" + name, kKey), 0);
+        ASSERT_TRUE(ReadFileBytes(name) == plain);
       }
     });
   }
