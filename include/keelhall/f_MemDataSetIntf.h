@@ -103,7 +103,8 @@ struct IMemDataSet : IInterface {
   // 46. The object behind this interface; it lives as long as a reference does.
   virtual TObject* GetSelf() = 0;
   // 47. The table, for filtering, locating, inserting, deleting, bookmarks and streams; it lives as long as a
-  // reference to this interface does. Its controls are disabled once.
+  // reference to this interface does. Its controls are disabled once. It publishes TableName, Capacity and
+  // DisableControlsCount.
   virtual TDataSet* GetDataSet() = 0;
 };
 

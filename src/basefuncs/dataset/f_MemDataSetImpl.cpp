@@ -76,10 +76,16 @@ void TMemoryTable::EmptyTable() {
   DataEvent(deDataSetChange);
 }
 
-void TMemoryTable::InitRecord(TRecordBuffer& buffer) {
+void TMemoryTable::InternalInitRecord(TRecordBuffer& buffer) {
   std::ranges::fill(buffer.data, '\0');
   ClearCalcFields(buffer);
   for (std::string& text : buffer.texts) text.clear();
+  buffer.bookmark = 0;
+  buffer.flag = bfCurrent;
+}
+
+void TMemoryTable::InitRecord(TRecordBuffer& buffer) {
+  TDataSet::InitRecord(buffer);
   buffer.bookmark = kNoRecordId;
   buffer.flag = bfInserted;
 }

@@ -17,8 +17,7 @@ class TMemoryTable : public TDataSet {
  public:
   explicit TMemoryTable(bool disable_at_create = false);
 
-  // Frees the records and stays open. Auto-increment numbers go on.
-  void EmptyTable();
+  void EmptyTable() override;
 
   int Capacity() const { return records_.Capacity(); }
   void SetCapacity(int capacity) { records_.SetCapacity(capacity); }
@@ -52,6 +51,7 @@ class TMemoryTable : public TDataSet {
   bool IsCursorOpen() const override { return open_; }
 
   TRecordBuffer AllocRecordBuffer() const override { return layout_.NewBuffer(); }
+  void InternalInitRecord(TRecordBuffer& buffer) override;
   void InitRecord(TRecordBuffer& buffer) override;
   void ClearCalcFields(TRecordBuffer& buffer) override;
   TGetResult GetRecord(TRecordBuffer& buffer, TGetMode mode, bool check) override;

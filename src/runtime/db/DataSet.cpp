@@ -157,7 +157,7 @@ void TDataSet::CheckNotBusy() const {
     throw EDatabaseError(L"Cannot perform this operation while filtering, calculating or validating");
 }
 
-// Follows each Before event, whose handler may have closed the dataset or begun to edit.
+// Follows each event whose handler may have closed the dataset or begun to edit.
 void TDataSet::CheckBrowsing() const {
   CheckActive();
   if (state_ != dsBrowse) throw EDatabaseError(L"Dataset not in browse mode");
@@ -177,12 +177,13 @@ void TDataSet::EnableControls() {
 void TDataSet::DataEvent(TDataEvent event, TField* field) {
   if (ControlsDisabled())
     event_missed_ = true;
-  else if (OnDataEvent)
-    OnDataEvent(event, field);
+  else if (const auto handler = OnDataEvent)
+    handler(event, field);
 }
 
+// Handlers are called through a copy, so that one may replace itself.
 void TDataSet::Notify(const TDataSetEvent& handler) {
-  if (handler) handler(*this);
+  if (handler) TDataSetEvent{handler}(*this);
 }
 
 }  // namespace keelhall

@@ -117,6 +117,8 @@ class TDataSet : public TComponent {
   void Post();
   void Cancel();
   void Delete();
+  // Frees the records and stays open; auto-increment numbers go on. A closed dataset is left alone.
+  virtual void EmptyTable() = 0;
   // Add a whole record in one step, with values for the leading fields.
   void AppendRecord(std::initializer_list<Variant> values) { AddRecord(values, true); }
   void InsertRecord(std::initializer_list<Variant> values) { AddRecord(values, false); }
@@ -163,7 +165,8 @@ class TDataSet : public TComponent {
   virtual bool IsCursorOpen() const = 0;
 
   virtual TRecordBuffer AllocRecordBuffer() const = 0;
-  virtual void InitRecord(TRecordBuffer& buffer) = 0;
+  virtual void InternalInitRecord(TRecordBuffer& buffer) = 0;
+  virtual void InitRecord(TRecordBuffer& buffer) { InternalInitRecord(buffer); }
   virtual void ClearCalcFields(TRecordBuffer& buffer) = 0;
   // Moves the cursor and, on grOK alone, fills the buffer. With `check`, grError is raised instead.
   virtual TGetResult GetRecord(TRecordBuffer& buffer, TGetMode mode, bool check) = 0;

@@ -10,7 +10,9 @@ void TDataSet::CheckEditing() const {
 void TDataSet::CheckBrowseMode() {
   CheckActive();
   CheckNotBusy();
-  if (Editing()) modified_ ? Post() : Cancel();
+  if (!Editing()) return;
+  modified_ ? Post() : Cancel();
+  CheckBrowsing();
 }
 
 void TDataSet::StartNewRecord(bool append) {

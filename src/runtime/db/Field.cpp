@@ -56,19 +56,24 @@ void TField::SetValue(const Variant& value) {
   }
 }
 
+// Handlers are called through a copy, so that one may replace itself.
 std::wstring TField::GetText(bool display_text) {
-  if (!OnGetText) return AsString();
+  const TFieldGetTextEvent handler = OnGetText;
+  if (!handler) return AsString();
   std::wstring text;
-  OnGetText(*this, text, display_text);
+  handler(*this, text, display_text);
   return text;
 }
 
-void TField::SetText(const std::wstring& text) { OnSetText ? OnSetText(*this, text) : SetAsString(text); }
+void TField::SetText(const std::wstring& text) {
+  const TFieldSetTextEvent handler = OnSetText;
+  handler ? handler(*this, text) : SetAsString(text);
+}
 
 void TField::Validate(const TFieldData& data) {
   if (!OnValidate) return;
   const ScopedValue pending(pending_, &data);
-  OnValidate(*this);
+  TFieldNotifyEvent{OnValidate}(*this);
 }
 
 TFieldData TField::GetData() const { return pending_ ? *pending_ : dataset_.GetFieldData(*this); }

@@ -154,7 +154,23 @@ TEST_F(MemDataSetTest, TheTableItselfFiltersLocatesInsertsDeletesAndStreams) {
   table.GotoBookmark(inserted);
   EXPECT_EQ(data_->RecNo(), 1);
   EXPECT_EQ(table.CreateBlobStream(table.Fields()[4], bmRead)->ReadToEnd(), "paid");
+  table.EmptyTable();
+  EXPECT_TRUE(data_->Active() && data_->RecordCount() == 0);
   EXPECT_EQ(funcs_->CreateMemDataSet()->FieldDefCount(), 0);
+}
+
+TEST_F(MemDataSetTest, AHostReachesTheObjectsBehindTheInterface) {
+  EXPECT_EQ(data_->GetInfoText(), L"");
+  EXPECT_EQ(dynamic_cast<IMemDataSet*>(data_->GetSelf()), data_.get());
+
+  TDataSet& table = *data_->GetDataSet();
+  const auto property = [&](const wchar_t* name) { return table.ClassInfo().FindProperty(name); };
+  property(L"TableName")->Set(table, std::wstring(L"申报"));
+  property(L"Capacity")->Set(table, int64_t{100});
+  EXPECT_EQ(std::any_cast<std::wstring>(property(L"TableName")->Get(table)), L"申报");
+  EXPECT_EQ(std::any_cast<int64_t>(property(L"Capacity")->Get(table)), 100);
+  EXPECT_EQ(std::any_cast<int64_t>(property(L"DisableControlsCount")->Get(table)), 1);
+  EXPECT_FALSE(property(L"DisableControlsCount")->setter);
 }
 
 }  // namespace

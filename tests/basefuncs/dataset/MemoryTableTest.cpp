@@ -153,6 +153,35 @@ TEST_F(MemoryTableTest, EventsRunInOrderAndCanVeto) {
   EXPECT_EQ(Column(L"N"), L"1,2,3");
 }
 
+TEST_F(MemoryTableTest, AHandlerMayRemoveItself) {
+  int calls = 0;
+  const auto once = [&calls](auto& event) {
+    auto state = std::make_shared<int>();
+    event = [&, state, watch = std::weak_ptr(state)](auto&&...) {
+      const auto [still_there, count] = std::pair(watch, &calls);
+      event = nullptr;
+      *count += !still_there.expired();
+    };
+  };
+  TField& field = Field(L"N");
+  once(table_.OnAfterEdit), once(table_.OnDataEvent);
+  once(field.OnGetText), once(field.OnSetText), once(field.OnValidate), once(field.OnChange);
+  table_.Edit();
+  field.SetText(field.Text());
+  field.SetAsInteger(9);
+  EXPECT_EQ(calls, 6);
+}
+
+TEST_F(MemoryTableTest, IsNotEmptiedUnderAnEditThatAHandlerBegan) {
+  table_.OnAfterPost = [](TDataSet& table) { table.Edit(); };
+  table_.Edit();
+  Field(L"N").SetAsInteger(9);
+  EXPECT_THAT([&] { table_.EmptyTable(); }, Refuses("not in browse mode"));
+  table_.OnAfterPost = nullptr;
+  table_.Post();
+  EXPECT_EQ(Column(L"N"), L"9,2,3");
+}
+
 TEST_F(MemoryTableTest, DisabledControlsHearOfChangesOnceAfterwards) {
   std::vector<TDataEvent> events;
   table_.OnDataEvent = [&](TDataEvent event, TField*) { events.push_back(event); };
