@@ -35,6 +35,8 @@ double RepaintSeconds(TSize parent_size, TSize size) {
   form->SetBounds(0, 0, 1000, 700);
   auto& parent = form->Add<TTrovPanel>();
   parent.SetBoundsRect({{}, parent_size});
+  parent.SetThemeAware(false);
+  parent.SetGradientColorStop(clNavy);
   parent.SetUseGradients(true);
   parent.SetParent(form.get());
   auto& panel = form->Add<TTrovPanel>();
