@@ -8,38 +8,10 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPComboBox.h"
 #include "controls/f_TrovImageButton.h"
-#include "gui/Label.h"
+#include "gallery/SampleRows.h"
 
 namespace keelhall {
 namespace {
-
-// Lays samples out from left to right, in rows that start with a title.
-class TSampleRows {
- public:
-  explicit TSampleRows(TWinControl& parent) : parent_(parent) {}
-
-  void NewRow(const std::wstring& title) {
-    next_ = {12, next_.y + kRowHeight};
-    Add<TLabel>(title, 0, 20);
-    next_.x = 96;
-  }
-
-  template <class T>
-  T& Add(const std::wstring& caption, int width, int height = 32) {
-    T& control = parent_.Add<T>();
-    control.SetParent(&parent_);
-    control.SetCaption(caption);
-    control.SetBounds(next_.x, next_.y - height / 2, width, height);
-    next_.x += width + 8;
-    return control;
-  }
-
- private:
-  static constexpr int kRowHeight = 40;
-
-  TWinControl& parent_;
-  TPoint next_{0, -12};
-};
 
 void MakeHot(TWinControl& control) { SendMessageW(control.Handle(), CM_MOUSEENTER, 0, 0); }
 

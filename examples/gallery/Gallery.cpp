@@ -3,6 +3,7 @@
 #include "controls/NVAPublic.h"
 #include "controls/f_ShadowFrame.h"
 #include "gallery/ControlGallery.h"
+#include "gallery/PanelGallery.h"
 #include "gui/Panel.h"
 
 namespace keelhall {
@@ -32,7 +33,7 @@ Owned<TForm> MakeGallery() {
   form->SetClientSize(kWidth, kControlsHeight + kPanelsHeight);
   SetDefaultFont(form->Font());
   AddControlSamples(AddSection(*form, 0, kControlsHeight));
-  AddSection(*form, kControlsHeight, kPanelsHeight);
+  AddPanelSamples(AddSection(*form, kControlsHeight, kPanelsHeight));
 
   auto& shadow = form->Add<TFormShadow>();
   shadow.SetForm(form.get());
