@@ -2,6 +2,7 @@
 
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -13,6 +14,25 @@ TFactoryGetterRec factory_getter;
 // Not counted: the host keeps both alive, and decides when they go.
 IBaseFuncs* default_base_funcs = nullptr;
 IGlobalAccess* global_access = nullptr;
+
+// Asked in the other character set than a class was registered in, Windows gives a handle in place of the
+// window procedure: a 16-bit number behind 0xFFFF.
+bool IsProcedureHandle(WNDPROC procedure) {
+  const uintptr_t high = reinterpret_cast<uintptr_t>(procedure) >> 16;
+  return high == 0xFFFF || high == UINTPTR_MAX >> 16;
+}
+
+const TFactoryGetterRec* FindFactoryGetter() {
+  WNDCLASSW wide;
+  if (!GetClassInfoW(LibraryModule(), kServiceLibraryClass, &wide)) return nullptr;
+  WNDPROC procedure = wide.lpfnWndProc;
+  if (IsProcedureHandle(procedure)) {
+    WNDCLASSA ansi;
+    if (!GetClassInfoA(LibraryModule(), ToGbk(kServiceLibraryClass).c_str(), &ansi)) return nullptr;
+    procedure = ansi.lpfnWndProc;
+  }
+  return reinterpret_cast<const TFactoryGetterRec*>(procedure);
+}
 
 Ref<IBaseFuncs> FindOrCreateDefaultBaseFuncs(IServiceFactory& factory) {
   const GUID& iid = IBaseFuncs::kIID;
@@ -48,10 +68,7 @@ Ref<Part> PartOf(const Ref<Owner>& owner, void (Owner::*getter)(Ref<Part>&)) {
 
 Ref<IServiceFactory> GetServiceFactory() {
   if (!factory_getter.GetFactory) {
-    WNDCLASSW window_class;
-    if (GetClassInfoW(LibraryModule(), kServiceLibraryClass, &window_class) && window_class.lpfnWndProc) {
-      factory_getter = *reinterpret_cast<const TFactoryGetterRec*>(window_class.lpfnWndProc);
-    }
+    if (const TFactoryGetterRec* getter = FindFactoryGetter()) factory_getter = *getter;
   }
   Ref<IServiceFactory> factory;
   if (factory_getter.GetFactory) factory_getter.GetFactory(factory);

@@ -1,5 +1,6 @@
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Text.h"
 #include "support/HostTest.h"
 
 namespace keelhall {
@@ -23,6 +24,24 @@ TEST(NoHost, LoggingIsSilentAndTheSharedObjectsRaiseUntilOneAppears) {
     EXPECT_TRUE(IsHostPresent());
   }
   EXPECT_FALSE(IsHostPresent());
+  FinalizeFrame();
+}
+
+void __stdcall GetBareFactory(Ref<IServiceFactory>& factory) {
+  factory = MakeRef<THostFactory>(nullptr, nullptr);
+}
+
+TEST(AnsiHost, IsFoundToo) {
+  TFactoryGetterRec getter{GetBareFactory, nullptr};
+  const std::string name = ToGbk(kServiceLibraryClass);
+  WNDCLASSA window_class{};
+  window_class.style = CS_GLOBALCLASS;
+  window_class.lpfnWndProc = reinterpret_cast<WNDPROC>(&getter);
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = name.c_str();
+  ASSERT_TRUE(RegisterClassA(&window_class));
+  EXPECT_TRUE(IsHostPresent());
+  UnregisterClassA(name.c_str(), window_class.hInstance);
   FinalizeFrame();
 }
 
