@@ -24,6 +24,11 @@ TLibraryModule::TLibraryModule() {
   Bind(ServicesFinal, Handle(), "ServicesFinal_50F165E61988");
 }
 
+TLibraryModule::~TLibraryModule() {
+  // An exception on its way may be the library's, and needs the library's code until it has been handled.
+  if (std::uncaught_exceptions() > exceptions_at_load_) module_.release();
+}
+
 TLibrary::TLibrary(THost& host, HWND app_handle) : host_(host) {
   if (app_handle) SetAppHandle(app_handle);
   ServicesInit(L"SERVICEDLL=" + ModuleFileName(Handle()) + L";");

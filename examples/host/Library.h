@@ -1,6 +1,8 @@
 // Keelhall.dll, as a host loads, starts, uses and unloads it.
 #pragma once
 
+#include <exception>
+
 #include "host/Host.h"
 #include "keelhall/keelhall.h"
 #include "rtl/Handles.h"
@@ -11,6 +13,7 @@ namespace keelhall {
 class TLibraryModule {
  public:
   TLibraryModule();
+  ~TLibraryModule();
 
   HMODULE Handle() const { return module_.get(); }
 
@@ -23,6 +26,7 @@ class TLibraryModule {
 
  private:
   unique_hmodule module_;
+  const int exceptions_at_load_ = std::uncaught_exceptions();
 };
 
 // The library with its services running. Every interface from it must be released before it ends.

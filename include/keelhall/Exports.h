@@ -1,4 +1,5 @@
-// The six functions of Keelhall.dll, in the order in which a host calls them.
+// The six functions of Keelhall.dll, in the order in which a host calls them. Before it unloads the library,
+// a host releases every interface from it and finishes handling every exception that it raised.
 #pragma once
 
 #include "keelhall/f_BusinessIntf.h"

@@ -84,6 +84,12 @@ TEST_F(LifeCycle, AFailureInStartUpStaysInTheLibraryAndInitCanBeRepeated) {
   EXPECT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
 }
 
+TEST_F(LifeCycle, TheSampleHostDoesNotUnloadUnderAnExceptionOfTheLibrary) {
+  const auto load_and_fail = [&] { TLibrary(host_).Create<IBaseFuncs>()->URLDecode(L"%G1"); };
+  EXPECT_THAT(load_and_fail, testing::ThrowsMessage<EConvertError>(testing::HasSubstr("%G1")));
+  FreeLibrary(GetModuleHandleW(L"Keelhall.dll"));
+}
+
 TEST_F(LifeCycle, TheApplicationHandleIsAdoptedUntilUnloading) {
   const auto new_window = [] {
     return unique_hwnd(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
