@@ -7,14 +7,14 @@
 namespace keelhall {
 
 // Names ignore case. A file name without a folder is looked up in the Windows folder. A write that fails
-// raises EIniFileException.
+// raises EIniFileException. The file is GBK, or UTF-16 if it is marked so; only a system with another
+// multi-byte code page (Big5 or UTF-8, say) imposes its own.
 class TIniFile {
  public:
   explicit TIniFile(std::wstring_view file_name) : file_name_(file_name) {}
 
   // A section without keys doesn't count.
   bool SectionExists(std::wstring_view section) const;
-  bool ValueExists(std::wstring_view section, std::wstring_view key) const;
   std::wstring ReadString(std::wstring_view section, std::wstring_view key, std::wstring_view fallback) const;
 
   void WriteString(std::wstring_view section, std::wstring_view key, std::wstring_view value);

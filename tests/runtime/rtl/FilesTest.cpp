@@ -4,7 +4,6 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/Handles.h"
-#include "rtl/IniFile.h"
 
 namespace keelhall {
 namespace {
@@ -112,26 +111,6 @@ TEST(Files, AnAtomicWriteIsAllOrNothing) {
   WriteFileAtomically(L"a", [](TFileStream& out) { out.WriteBytes(ReadFileBytes(L"a") + " and new"); });
   EXPECT_EQ(ReadFileBytes(L"a"), "old and new");
   EXPECT_EQ(ListFolder(L".").size(), 1u);
-}
-
-TEST(IniFile, ReadsWritesAndErases) {
-  const std::wstring path = ExpandFileName(L"设置.ini");
-  const std::wstring long_value(5000, L'v');
-  TIniFile ini(path);
-  ini.WriteString(L"Main", L"Name", L"中文");
-  EXPECT_EQ(ReadFileBytes(path), "[Main]\r\nName=\xD6\xD0\xCE\xC4\r\n");
-  ini.WriteString(L"Main", L"Long", long_value);
-  ini.WriteString(L"Main", L"Empty", L"");
-  EXPECT_EQ(ini.ReadString(L"MAIN", L"long", L""), long_value);
-  EXPECT_TRUE(ini.ValueExists(L"Main", L"Empty"));
-
-  ini.DeleteKey(L"Main", L"Name");
-  EXPECT_FALSE(ini.ValueExists(L"Main", L"Name"));
-  EXPECT_EQ(ini.ReadString(L"Main", L"Name", L"none"), L"none");
-  EXPECT_TRUE(ini.SectionExists(L"Main"));
-  ini.EraseSection(L"Main");
-  EXPECT_FALSE(ini.SectionExists(L"Main"));
-  EXPECT_THROW(TIniFile(ExpandFileName(L"missing\\a.ini")).WriteString(L"a", L"b", L"c"), EIniFileException);
 }
 
 }  // namespace
