@@ -107,7 +107,8 @@ struct IBaseFuncs : IInterface {
   virtual WideString CheckFolderPath(const WideString& Path) = 0;
   // 40. The temporary folder, with a closing backslash.
   virtual WideString GetTempDir() = 0;
-  // 41. Deletes a folder with all that is in it; a failure is logged. A blank path deletes nothing.
+  // 41. Deletes a folder with all that is in it; a failure is logged. The shell expands a "*" in the last
+  // name; a blank path, or one with a "?", deletes nothing.
   virtual void DeleteDirFull(const WideString& Path) = 0;
   // 42. The free bytes of a drive; -1 when there is none.
   virtual int64_t GetDiskFree(char Drive) = 0;
@@ -115,7 +116,7 @@ struct IBaseFuncs : IInterface {
   virtual int64_t GetDiskSize(char Drive) = 0;
   // 44. Replaces the list's content by the roots of all drives.
   virtual void ListLogicalDrives(const Ref<IStringsInf>& List) = 0;
-  // 45. Whether the name is free of \ / : * ? " < > and |.
+  // 45. Whether the name is free of \ / : * ? " < > | and of characters that GBK lacks.
   virtual bool IsValidFileName(const WideString& Name) = 0;
   // 46. The computer's last IPv4 address; empty when the lookup fails.
   virtual WideString GetLocalIP() = 0;
@@ -138,7 +139,7 @@ struct IBaseFuncs : IInterface {
   virtual WideString JoinNonEmpty(const WideString& A, const WideString& Sep, const WideString& B) = 0;
   // 55. Removes a section of an INI file, if the file exists.
   virtual void IniEraseSection(const WideString& FileName, const WideString& Section) = 0;
-  // 56. Whether the file exists and has the section.
+  // 56. Whether the file exists and the section has a key.
   virtual bool IniSectionExists(const WideString& FileName, const WideString& Section) = 0;
   // 57. Removes a key, if the file exists.
   virtual void IniDeleteKey(const WideString& FileName, const WideString& Section, const WideString& Key) = 0;
@@ -151,7 +152,7 @@ struct IBaseFuncs : IInterface {
   // 60. A string under HKEY_CURRENT_USER\<KeyPath><SubKey>, which is created; raises for another type.
   virtual WideString RegReadString(const WideString& KeyPath, const WideString& SubKey,
                                    const WideString& ValueName, const WideString& Default) = 0;
-  // 61. Writes such a string; raises when it cannot.
+  // 61. Writes such a string; raises when that fails, but does nothing when the key cannot be opened.
   virtual void RegWriteString(const WideString& KeyPath, const WideString& SubKey,
                               const WideString& ValueName, const WideString& Value) = 0;
   // 62. Deletes a folder's files and, with Recursive, its subfolders. Links are removed, not entered.
@@ -339,7 +340,9 @@ struct IBaseFuncs : IInterface {
   // DeleteSource is set, and an old Dest is gone also after a failure.
   virtual bool DecryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 148. Has the host encrypt a declaration file.
+  // 148. Has the host encrypt Source into Dest, which ends in ".dat" in the host's mode 1. An old file of
+  // that name is deleted first, even if the host then fails. False, with nothing done, when it is Source or
+  // GBK lacks a character of either name.
   virtual bool MakeDeclareFile(const WideString& Source, const WideString& Dest) = 0;
   // 149. EscapeLikePatternW without the trimming.
   virtual WideString EscapeLikeChars(const WideString& S) = 0;

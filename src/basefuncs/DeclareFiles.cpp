@@ -3,11 +3,14 @@
 #include "frame/f_HostLink.h"
 #include "frame/f_Logging.h"
 #include "rtl/Files.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 
 bool MakeDeclareFile(std::wstring_view source, std::wstring_view dest) {
   constexpr int kDatMode = 1;
+  // The host works with GBK names. It could not use these, and the old file would go for nothing.
+  if (ThroughGbk(source) != source || ThroughGbk(dest) != dest) return false;
   ForceDirectories(ExtractFilePath(dest));
   const bool as_dat = GetGlobalDeclareInfo()->GetDeclareFileMode() == kDatMode;
   const std::wstring target = as_dat ? ChangeFileExt(dest, L".dat") : std::wstring(dest);

@@ -6,7 +6,8 @@
 namespace keelhall {
 
 // Replaces `dest`, or its namesake ending in ".dat" where the host's settings ask for that form. False when
-// the host refuses, or when the file to replace is `source` itself. The host's exceptions pass through.
+// the host refuses, when the file to replace is `source` itself, or when GBK cannot hold a name. The host's
+// exceptions pass through.
 bool MakeDeclareFile(std::wstring_view source, std::wstring_view dest);
 
 }  // namespace keelhall

@@ -1,7 +1,6 @@
 #include "basefuncs/Escaping.h"
 
 #include <algorithm>
-#include <array>
 
 #include "basefuncs/TextUtils.h"
 #include "rtl/Exceptions.h"
@@ -60,7 +59,7 @@ char DecodePercent(std::wstring_view escape, size_t position) {
   if (escape.size() < 3) {
     throw Exception(WideFormat(L"Error decoding URL style (%%XX) encoded string at position %d", position));
   }
-  const auto byte = TryStrToInt(L"$" + std::wstring(escape.substr(1, 2)));
+  const auto byte = TryStrToInt(std::string{'$', static_cast<char>(escape[1]), static_cast<char>(escape[2])});
   if (!byte) {
     throw EConvertError(
         WideFormat(L"Invalid URL encoded character (%s) at position %d", escape.substr(0, 3), position));

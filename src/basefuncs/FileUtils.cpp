@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/f_BusinessIntf.h"
 #include "rtl/Files.h"
 #include "rtl/Format.h"
 #include "rtl/Handles.h"
@@ -10,7 +11,7 @@
 namespace keelhall {
 
 std::wstring NewTempFileName(std::wstring_view suffix) {
-  const std::wstring program = ExtractFileName(ExeFileName());
+  const std::wstring program = ExtractFileName(GetExeFileName());
   const std::wstring folder =
       TempFolder() + WideReplace(program, ExtractFileExt(program), L"", rfReplaceAll | rfIgnoreCase) + L'\\';
   ForceDirectories(folder);

@@ -15,16 +15,16 @@
 namespace keelhall {
 namespace {
 
-int DeleteThroughShell(std::wstring_view whole_path, FILEOP_FLAGS flags, std::wstring_view log_prefix) {
-  // The shell takes a list of paths, each ended by a NUL, and must see just one.
-  const std::wstring path(whole_path.substr(0, whole_path.find(L'\0')));
-  const std::wstring list = path + L'\0';
+int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_view log_prefix) {
+  // A "?" is what GBK leaves of a character that it lacks, and the shell would take it for any character.
+  const bool named = !IsBlank(path) && path.find(L'?') == path.npos;
+  const std::wstring list = std::wstring(path) + L'\0';
   SHFILEOPSTRUCTW operation{};
   operation.wFunc = FO_DELETE;
   operation.pFrom = list.c_str();
   operation.fFlags = flags | FOF_NOCONFIRMATION | FOF_NOERRORUI;
   operation.lpszProgressTitle = L"正在删除文件夹";
-  const int code = IsBlank(path) ? ERROR_INVALID_NAME : SHFileOperationW(&operation);
+  const int code = named ? SHFileOperationW(&operation) : ERROR_INVALID_NAME;
   if (code != 0) {
     DebugLogError(WideFormat(L"%s删除文件夹[%s]失败，原因：[%s]，代码：[%d]", log_prefix, path,
                              SysErrorMessage(code), code));

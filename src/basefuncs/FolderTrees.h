@@ -8,7 +8,7 @@
 namespace keelhall {
 
 // These delete the folder through the shell and log a failure. The second shows no progress window and gives
-// the shell's code, 0 for success.
+// the shell's code, 0 for success. A path with a "?" is refused.
 void DeleteDirFull(std::wstring_view path);
 int DeleteDirFullEx(std::wstring_view path);
 

@@ -23,11 +23,6 @@ std::optional<TPairSpan> FindPair(std::wstring_view params, std::wstring_view ke
 
 bool HasParam(std::wstring_view params, std::wstring_view key) { return FindPair(params, key).has_value(); }
 
-std::wstring ReadParam(std::wstring_view params, std::wstring_view key) {
-  const auto pair = FindPair(params, key);
-  return pair ? std::wstring(params.substr(pair->value, pair->end - pair->value)) : L"";
-}
-
 std::optional<std::wstring> WriteParam(std::wstring_view params, std::wstring_view key,
                                        std::wstring_view value) {
   if (key.empty()) return std::nullopt;

@@ -1,4 +1,5 @@
 // Parameter strings such as "NAME=abc;ID=12;". A key is found at the first "key=", also inside a longer key.
+// The frame's GetParamValue reads a value.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,6 @@
 namespace keelhall {
 
 bool HasParam(std::wstring_view params, std::wstring_view key);
-std::wstring ReadParam(std::wstring_view params, std::wstring_view key);
 
 // The changed string, or nothing when it stays as it is.
 std::optional<std::wstring> WriteParam(std::wstring_view params, std::wstring_view key,

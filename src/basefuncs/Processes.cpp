@@ -37,7 +37,8 @@ DWORD EndProcess(DWORD id) {
       OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, id));
   if (!process) {
     const DWORD error = GetLastError();
-    return error == ERROR_INVALID_PARAMETER ? ERROR_SUCCESS : error;  // It has just ended by itself.
+    // The idle process, number 0, is refused with the same code as one that has just ended by itself.
+    return error == ERROR_INVALID_PARAMETER && id != 0 ? ERROR_SUCCESS : error;
   }
   DWORD exit_code = 0;
   GetExitCodeProcess(process.get(), &exit_code);

@@ -1,5 +1,6 @@
 // TBaseFuncs: files, folders, system services and declaration files. Paths and command lines stay wide where
-// they can: in GBK, a character that it lacks would become the wildcard "?".
+// they can: in GBK, a character that it lacks would become the wildcard "?". Paths end at their first NUL:
+// the shell would read what follows as further paths, and a name joined on behind it would be lost.
 #include "basefuncs/DeclareFiles.h"
 #include "basefuncs/FileUtils.h"
 #include "basefuncs/FolderTrees.h"
@@ -18,11 +19,13 @@ namespace keelhall {
 
 WideString TBaseFuncs::NewTempFileName(const WideString& suffix) { return keelhall::NewTempFileName(suffix); }
 
-WideString TBaseFuncs::CheckFolderPath(const WideString& path) { return keelhall::CheckFolderPath(path); }
+WideString TBaseFuncs::CheckFolderPath(const WideString& path) {
+  return keelhall::CheckFolderPath(path.c_str());
+}
 
 WideString TBaseFuncs::GetTempDir() { return TempFolder(); }
 
-void TBaseFuncs::DeleteDirFull(const WideString& path) { keelhall::DeleteDirFull(path); }
+void TBaseFuncs::DeleteDirFull(const WideString& path) { keelhall::DeleteDirFull(path.c_str()); }
 
 int64_t TBaseFuncs::GetDiskFree(char drive) { return GetDiskSpace(drive).free; }
 
@@ -32,16 +35,20 @@ void TBaseFuncs::ListLogicalDrives(const Ref<IStringsInf>& list) {
   keelhall::ListLogicalDrives(Required(list));
 }
 
-bool TBaseFuncs::IsValidFileName(const WideString& name) { return keelhall::IsValidFileName(name); }
+bool TBaseFuncs::IsValidFileName(const WideString& name) {
+  return keelhall::IsValidFileName(ThroughGbk(name));
+}
 
-void TBaseFuncs::ClearDir(const WideString& path, bool recursive) { keelhall::ClearDir(path, recursive); }
+void TBaseFuncs::ClearDir(const WideString& path, bool recursive) {
+  keelhall::ClearDir(path.c_str(), recursive);
+}
 
 int TBaseFuncs::CopyDir(const WideString& source, const WideString& dest) {
-  return keelhall::CopyDir(source, dest) ? 1 : 0;
+  return keelhall::CopyDir(source.c_str(), dest.c_str()) ? 1 : 0;
 }
 
 void TBaseFuncs::FindFiles(const WideString& folder, const Ref<IStringsInf>& list, const WideString& mask) {
-  keelhall::FindFiles(folder, Required(list), mask);
+  keelhall::FindFiles(folder.c_str(), Required(list), mask);
 }
 
 bool TBaseFuncs::IsFileInUse(const char* file_name) {
@@ -55,7 +62,7 @@ bool TBaseFuncs::CheckExportFile(const WideString& file_name) {
 }
 
 bool TBaseFuncs::GetUniqueFileName(WideString& file_name) {
-  file_name = UniqueFileName(file_name);
+  file_name = UniqueFileName(file_name.c_str());
   return true;
 }
 
@@ -63,7 +70,7 @@ bool TBaseFuncs::IsFileInUseW(const wchar_t* file_name) {
   return keelhall::IsFileInUse(TextOrEmpty(file_name));
 }
 
-int TBaseFuncs::DeleteDirFullEx(const WideString& path) { return keelhall::DeleteDirFullEx(path); }
+int TBaseFuncs::DeleteDirFullEx(const WideString& path) { return keelhall::DeleteDirFullEx(path.c_str()); }
 
 int TBaseFuncs::RunAndWait(const WideString& cmd_line, uint16_t show_cmd) {
   return keelhall::RunAndWait(cmd_line, show_cmd);
@@ -133,7 +140,7 @@ bool TBaseFuncs::RegisterComDll(const std::string& file_name) {
 WideString TBaseFuncs::GetMACAddress() { return keelhall::GetMACAddress(); }
 
 bool TBaseFuncs::MakeDeclareFile(const WideString& source, const WideString& dest) {
-  return keelhall::MakeDeclareFile(ThroughGbk(source), ThroughGbk(dest));
+  return keelhall::MakeDeclareFile(source.c_str(), dest.c_str());
 }
 
 void TBaseFuncs::GlobalAccessCall(int a, int b) { GetGlobalSystemInfo()->SetIntPair(a, b); }

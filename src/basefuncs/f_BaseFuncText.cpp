@@ -10,9 +10,22 @@
 #include "basefuncs/Validators.h"
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "basefuncs/f_MaskUtils.h"
+#include "frame/f_ServiceRegistry.h"
 #include "rtl/Text.h"
 
 namespace keelhall {
+namespace {
+
+int CompareOrZero(int (*compare)(std::string_view, std::string_view), const WideString& a,
+                  const WideString& b) {
+  try {
+    return compare(ToGbk(a), ToGbk(b));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
 
 int TBaseFuncs::PosFrom(const WideString& sub_str, const WideString& s, int offset) {
   return keelhall::PosFrom(ToGbk(sub_str), ToGbk(s), offset);
@@ -24,7 +37,7 @@ void TBaseFuncs::WriteParam(WideString& s, const WideString& key, const WideStri
 }
 
 WideString TBaseFuncs::ReadParam(const WideString& s, const WideString& key) {
-  return keelhall::ReadParam(ThroughGbk(s), ThroughGbk(key));
+  return GetParamValue(ThroughGbk(s), ThroughGbk(key));
 }
 
 bool TBaseFuncs::HasParam(const WideString& s, const WideString& key) { return keelhall::HasParam(s, key); }
@@ -55,11 +68,11 @@ int TBaseFuncs::CompareNumberThenText(const WideString& a, const WideString& b) 
 }
 
 int TBaseFuncs::CompareLeftPadded(const WideString& a, const WideString& b) {
-  return keelhall::CompareLeftPadded(ToGbk(a), ToGbk(b));
+  return CompareOrZero(keelhall::CompareLeftPadded, a, b);
 }
 
 int TBaseFuncs::CompareRightPadded(const WideString& a, const WideString& b) {
-  return keelhall::CompareRightPadded(ToGbk(a), ToGbk(b));
+  return CompareOrZero(keelhall::CompareRightPadded, a, b);
 }
 
 WideString TBaseFuncs::ReplaceAllText(const WideString& s, const WideString& old_pattern,

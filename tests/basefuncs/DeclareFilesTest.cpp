@@ -42,6 +42,14 @@ TEST_F(DeclareFilesTest, TheSourceIsNeverTheFileReplaced) {
   EXPECT_EQ(ReadFileBytes(L"申报.dat"), "source");
 }
 
+TEST_F(DeclareFilesTest, ANameThatGbkCannotHoldCostsNoFile) {
+  WriteFileBytes(L"한.xml", "other");
+  EXPECT_FALSE(funcs_->MakeDeclareFile(L"한.xml", L"申报.dat"));
+  EXPECT_FALSE(funcs_->MakeDeclareFile(L"申报.dat", L"한.xml"));
+  EXPECT_THAT(requests_, IsEmpty());
+  EXPECT_EQ(ReadFileBytes(L"申报.dat") + ReadFileBytes(L"한.xml"), "sourceother");
+}
+
 TEST_F(DeclareFilesTest, ARefusalIsLoggedAndAnExceptionPasses) {
   access_.OnEncryptDeclareFile = [](const TEncryptRequest&) { return false; };
   EXPECT_FALSE(funcs_->MakeDeclareFile(L"申报.dat", L"out.xml"));

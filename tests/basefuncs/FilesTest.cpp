@@ -58,6 +58,7 @@ TEST_F(FilesTest, NamesAndFolderPaths) {
   for (const wchar_t c : std::wstring_view(L"\\:/*?\"<>|"))
     EXPECT_FALSE(funcs_->IsValidFileName(std::wstring{L'a', c}));
   for (const wchar_t* name : {L"", L"a.b", L"乗亅"}) EXPECT_TRUE(funcs_->IsValidFileName(name));
+  EXPECT_FALSE(funcs_->IsValidFileName(L"한"));
 
   MakeFiles({L"f\\a", L"dir.d\\a", L"dir.d\\乗.b.txt", L"dir.d\\乗.b(1).txt"});
   ExpectTexts(
@@ -143,6 +144,32 @@ TEST_F(FilesTest, DeletingRemovesJustTheNamedTreeAndLogsFailures) {
   const std::wstring line =
       WideFormat(L"删除文件夹[gone\\x]失败，原因：[%s]，代码：[%d]", SysErrorMessage(code), code);
   EXPECT_THAT(LoggedErrors(), ElementsAre(line, L"DeleteDirFullEx " + line));
+}
+
+TEST_F(FilesTest, ACharacterLostInGbkDeletesNoNamesakes) {
+  MakeFiles({L"d\\한.xml", L"d\\税.xml", L"d\\sub\\x"});
+  const auto found = MakeRef<TRecordingList>();
+  funcs_->FindFiles(ExpandFileName(L"d"), found, L"한*");
+  ASSERT_THAT(found->calls, ElementsAre(EndsWith(L"d\\?.xml")));
+  EXPECT_NE(funcs_->DeleteDirFullEx(found->calls[0]), 0);
+  EXPECT_TRUE(FileExists(L"d\\税.xml"));
+
+  EXPECT_EQ(funcs_->DeleteDirFullEx(ExpandFileName(L"d") + L"\\*"), 0) << "a star is the caller's own";
+  EXPECT_THAT(Tree(L"."), ElementsAre(L"d"));
+}
+
+TEST_F(FilesTest, APathEndsAtItsFirstNul) {
+  MakeFiles({L"from\\a"});
+  const auto padded = [](const wchar_t* path) { return path + std::wstring(L"\0rest", 5); };
+  const auto found = MakeRef<TRecordingList>();
+  EXPECT_EQ(funcs_->CopyDir(padded(L"from"), padded(L"to")), 1);
+  funcs_->FindFiles(padded(L"to"), found, L"*");
+  EXPECT_THAT(found->calls, ElementsAre(L"to\\a"));
+  WideString name = padded(L"to\\a");
+  funcs_->GetUniqueFileName(name);
+  EXPECT_EQ(name, L"to\\a(1)");
+  funcs_->ClearDir(padded(L"from"), true);
+  EXPECT_THAT(Tree(L"."), UnorderedElementsAre(L"from", L"to", L"to\\a"));
 }
 
 TEST_F(FilesTest, CopyingOverwritesAndSkipsFilesWithAttributes) {

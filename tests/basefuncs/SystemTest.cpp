@@ -1,9 +1,12 @@
-#include <regex>
-
 #include "BaseFuncsTest.h"
 #include "rtl/Files.h"
 #include "rtl/Handles.h"
+#include "rtl/StringList.h"
 #include "support/TestFolders.h"
+
+#include <ws2tcpip.h>
+
+#include <iphlpapi.h>
 
 namespace keelhall {
 namespace {
@@ -27,6 +30,13 @@ struct TSleeper {
   unique_kernel_handle process;
   unique_kernel_handle thread;
 };
+
+// By another function than the library's; null on a computer without a network.
+const IP_ADAPTER_ADDRESSES* Adapters() {
+  static IP_ADAPTER_ADDRESSES buffer[1000];
+  ULONG bytes = sizeof buffer;
+  return GetAdaptersAddresses(AF_INET, 0, nullptr, buffer, &bytes) == NO_ERROR ? buffer : nullptr;
+}
 
 TEST_F(SystemTest, OnlyWritingCreatesAnIniFile) {
   const std::wstring file = ExpandFileName(L"设置.ini");
@@ -129,11 +139,44 @@ TEST_F(SystemTest, RegistrationReportsTheLibrarysVerdict) {
   EXPECT_FALSE(funcs_->RegisterComDll(ToGbk(BinaryPath("KeelhallRuntime.dll").wstring())));
 }
 
-// A computer need not have a network.
-TEST_F(SystemTest, NetworkAddressesAreWellFormed) {
-  EXPECT_TRUE(std::regex_match(funcs_->GetLocalIP().str(), std::wregex(LR"((\d+(\.\d+){3})?)")));
-  EXPECT_TRUE(
-      std::regex_match(funcs_->GetMACAddress().str(), std::wregex(L"(([0-9A-F]{2}-)+[0-9A-F]{2}\r\n)*")));
+TEST_F(SystemTest, TheLocalAddressIsOneOfTheComputersName) {
+  WSADATA winsock;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
+  char name[256];
+  gethostname(name, sizeof name);
+  addrinfo ipv4{};
+  ipv4.ai_family = AF_INET;
+  unique_handle<addrinfo*, freeaddrinfo> found;
+  getaddrinfo(name, nullptr, &ipv4, found.put());
+  std::vector<std::string> addresses;
+  for (const addrinfo* entry = found.get(); entry; entry = entry->ai_next)
+    addresses.push_back(inet_ntoa(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr));
+  if (addresses.empty()) addresses.emplace_back();
+
+  const std::string local = ToGbk(funcs_->GetLocalIP());
+  // For the computer's own name, the older lookup prefers the addresses of its adapters.
+  for (const IP_ADAPTER_ADDRESSES* adapter = Adapters(); adapter; adapter = adapter->Next) {
+    for (const auto* entry = adapter->FirstUnicastAddress; entry; entry = entry->Next)
+      addresses.push_back(
+          inet_ntoa(reinterpret_cast<const sockaddr_in*>(entry->Address.lpSockaddr)->sin_addr));
+  }
+  EXPECT_THAT(addresses, Contains(local));
+}
+
+TEST_F(SystemTest, EachAdapterGivesALine) {
+  std::vector<std::wstring> expected;
+  for (const IP_ADAPTER_ADDRESSES* adapter = Adapters(); adapter; adapter = adapter->Next) {
+    if (adapter->IfType == IF_TYPE_SOFTWARE_LOOPBACK || adapter->PhysicalAddressLength == 0) continue;
+    std::wstring dashed;
+    for (const BYTE byte : std::span(adapter->PhysicalAddress, adapter->PhysicalAddressLength))
+      dashed += WideFormat(L"-%.2x", byte);
+    expected.push_back(dashed.substr(1));
+  }
+  const WideString text = funcs_->GetMACAddress();
+  TStringList lines;
+  lines.SetText(text);
+  EXPECT_THAT(lines.Items(), UnorderedElementsAreArray(expected));
+  EXPECT_EQ(text, lines.Text());
 }
 
 TEST_F(SystemTest, EachLockKeyHasItsOwnToggle) {
