@@ -7,6 +7,9 @@ std::vector<TDemoGroup> DemoGroups() {
       {L"基础函数", BaseFuncDemos()},
       {L"消息框", MessageBoxDemos()},
       {L"对话框", DialogDemos()},
+#ifdef SAMPLE_HOST_HAS_GALLERY
+      {L"控件", GalleryDemos()},
+#endif
   };
 }
 

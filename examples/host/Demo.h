@@ -60,4 +60,7 @@ std::vector<TDemo> BaseFuncDemos();
 std::vector<TDemo> MessageBoxDemos();
 std::vector<TDemo> DialogDemos();
 
+// Only where the host is built beside the library's sources.
+std::vector<TDemo> GalleryDemos();
+
 }  // namespace keelhall
