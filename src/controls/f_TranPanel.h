@@ -17,6 +17,17 @@ class TTranPanel : public TFramedPanel {
   void SetUseGradient(bool value) { ChangeLook(use_gradient_, value); }
 
  protected:
+  // This panel's own names for what its base does.
+  TRect AdjustBorderRect(const TRect& rect, bool with_border_width) const {
+    return AdjustFrameRect(rect, with_border_width);
+  }
+  TPoint GetCursorClientPos() { return GetMousePosition(); }
+  TRect GetPanelRect() const { return GetBoundsRect(); }
+  static constexpr auto& PaintParentImage = PaintParentBackground;
+  static void PaintParentImageOnCanvas(TWinControl& control, TCanvas& canvas, bool invalidate_parent) {
+    PaintParentImage(control, canvas.Handle(), invalidate_parent);
+  }
+
   // Returns the rectangle inside the frame.
   virtual TRect DrawBorders(TCanvas& canvas, const TRect& rect, TFramePair frame);
 

@@ -73,6 +73,15 @@ void TTrovScrollPanel::WndProc(TMessage& message) {
 void TTrovScrollPanel::PaintNonClient(TCanvas& canvas, const TRect& bounds) {
   // The bars lie between the client area and the band, out of reach of the usual fill.
   DrawSideLinesTimes(canvas, bounds, Color(), Color(), BorderWidth(), kAllSides - BorderSides());
+  // The system paints the square between the two bars where it would lie without the frame.
+  const TRect inside = AdjustFrameRect(bounds, true);
+  TRect corner(inside.left, inside.top + ClientHeight(), inside.right, inside.bottom);
+  if (UseRightToLeftScrollBar()) {
+    corner.right -= ClientWidth();
+  } else {
+    corner.left += ClientWidth();
+  }
+  if (!corner.Empty()) canvas.FillRect(corner, clBtnFace);
   TTrovPanel::PaintNonClient(canvas, bounds);
 }
 

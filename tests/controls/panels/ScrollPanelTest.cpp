@@ -41,6 +41,17 @@ TEST_F(ScrollPanel, BarsComeAndGoWithTheContent) {
   EXPECT_EQ(child.BoundsRect(), Bounds(0, 100, 300, 200));
 }
 
+TEST_F(ScrollPanel, TheFrameSurroundsTheBarsAndTheSquareBetweenThem) {
+  panel_.SetColor(clLime);
+  panel_.SetBorderColor(clRed);
+  panel_.SetBorderSides({sdBottom});
+  panel_.SetBorderWidth(2);
+  Put<TShape>(Bounds(0, 0, 300, 300), &panel_);
+  const TLegend legend = {{'.', clBtnFace}, {'c', clLime}, {'r', clRed}};
+  EXPECT_TRUE(Paints(panel_, {"..cc", "..cc", "rrrr"}, legend, {196, 196}));
+  EXPECT_TRUE(Paints(panel_, {"..", ".."}, legend, {3 + panel_.ClientWidth(), 3 + panel_.ClientHeight()}));
+}
+
 TEST_F(ScrollPanel, TheRangeCountsChildrenByHowTheyAreHeld) {
   Put<TShape>(Bounds(10, 0, 90, 10), &panel_);
   Put<TShape>(Bounds(0, 0, 30, 10), &panel_).SetAlign(alRight);
