@@ -79,6 +79,11 @@ void TCustomSpeedButton::SetGlyph(const TBitmap* value) {
   SetNumGlyphs(glyph_.Empty() ? 0 : glyph_.Width() / glyph_.Height());
 }
 
+void TCustomSpeedButton::SetPopupMenu(TPopupMenu* menu) {
+  TCustomControl::SetPopupMenu(menu);
+  Invalidate();
+}
+
 void TCustomSpeedButton::SetButtonSize(TNVASpeedButtonSize value) {
   if (std::exchange(size_, value) != value && value != bsCustom) SetWidth(kStandardWidths[value - bsSmall]);
 }

@@ -76,6 +76,7 @@ class TCustomSpeedButton : public TCustomControl {
 
   // At once, unless the button is transparent.
   void RedrawButton();
+  void SetPopupMenu(TPopupMenu* menu) override;
   // Takes the focus and shows the popup menu first.
   void Click() override;
 

@@ -234,6 +234,11 @@ void TNVAEdit::FontChanged() {
   AdjustTextRect();
 }
 
+void TNVAEdit::BiDiModeChanged() {
+  TCustomEdit::BiDiModeChanged();
+  RecreateWnd();
+}
+
 void TNVAEdit::AdjustTextRect() {
   if (!HandleAllocated()) return;
   Send(EM_SETMARGINS, EC_LEFTMARGIN, kTextMargin);

@@ -73,6 +73,7 @@ class TNVAEdit : public TCustomEdit {
   void AfterPaint() override;
   HBRUSH ControlColor(HDC dc) override;
   void FontChanged() override;
+  void BiDiModeChanged() override;
   void Change() override;
   void KeyPress(wchar_t& key) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

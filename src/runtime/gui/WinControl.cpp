@@ -273,6 +273,8 @@ void TWinControl::VisibleChanged() {
 void TWinControl::EnabledChanged() {
   if (!Enabled()) GiveUpFocus();
   if (window_ && !IsDesigning()) EnableWindow(window_.get(), Enabled());
+  // Some controls look disabled on a disabled parent.
+  if (window_) RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   TControl::EnabledChanged();
 }
 

@@ -1,0 +1,240 @@
+#include "InputFixture.h"
+#include "controls/NVAEdit.h"
+#include "gui/Screen.h"
+
+// After <windows.h>.
+#include <imm.h>
+
+namespace keelhall {
+namespace {
+
+TRect WindowRect(TWinControl& control) { return TScreenArea(control.Handle()); }
+
+class Edit : public TInputFixture {
+ protected:
+  void MakeNumeric(TInputStyle style, int decimals, long double value) {
+    edit_.SetInputStyle(style);
+    edit_.SetDecimalLength(decimals);
+    edit_.SetValue(value);
+  }
+
+  void Copy(const std::wstring& text) {
+    elsewhere_.SetText(text);
+    elsewhere_.SelectAll();
+    elsewhere_.Send(WM_COPY);
+  }
+
+  TControlMsgHint& WaitForBalloon(TUser& user) {
+    user.WaitUntil([&] { return edit_.Balloon() && IsWindowVisible(edit_.Balloon()->Handle()); });
+    return *edit_.Balloon();
+  }
+
+  TNVAEdit& edit_ = Put<TNVAEdit>(Bounds(10, 100, 200, 32));
+};
+
+TEST_F(Edit, ShowsTheBareNumberOnlyWhileFocused) {
+  edit_.SetValue(5);
+  EXPECT_EQ(edit_.Value(), 0);
+  MakeNumeric(ISPercent, 2, 12.5);
+  EXPECT_EQ(edit_.Text(), L"12.50%");
+  Drive([&](TUser& user) {
+    user.Press(VK_TAB);
+    EXPECT_EQ(edit_.SelText(), L"12.50");
+    user.Press(VK_END);
+    user.Type(L"3");
+    EXPECT_EQ(edit_.Value(), 12.503);
+    edit_.OnChange = [](TObject*) { ADD_FAILURE() << "Reformatting is no change"; };
+    user.Press(VK_RETURN);
+    user.WaitUntil([&] { return elsewhere_.Focused(); });
+  });
+  EXPECT_EQ(edit_.Text(), L"12.50%");
+  EXPECT_EQ(edit_.Value(), 12.5);
+  ASSERT_TRUE(std::exchange(edit_.OnChange, nullptr));
+  edit_.SetInputStyle(ISText);
+  EXPECT_EQ(edit_.Text(), L"");
+}
+
+TEST_F(Edit, ReformatsWhenTheFocusLeaves) {
+  const struct {
+    TInputStyle style;
+    const wchar_t *entered, *shown;
+    double value;
+  } cases[] = {
+      {IsCurrency, L"", L"￥0.00", 0},
+      {IsCurrency, L"abc", L"￥0.00", 0},
+      {IsCurrency, L"1234567890123.456", L"￥1234567890123.46", 1234567890123.46},
+      // What SetValue leaves in an edit that has the focus.
+      {IsCurrency, L"￥8.00", L"￥8.00", 8},
+      {ISPercent, L"3.00%", L"3.00%", 3},
+      {ISNumber, L"2.675", L"2.68", 2.68},
+      {ISNumber, L"abc", L"abc", 0},
+      {IsFloat, L"-.5", L"-0.50", -0.5},
+  };
+  for (const auto& c : cases) {
+    MakeNumeric(c.style, 2, 1);
+    edit_.SetFocus();
+    edit_.SetText(c.entered);
+    elsewhere_.SetFocus();
+    EXPECT_EQ(edit_.Text(), c.shown);
+    EXPECT_EQ(edit_.Value(), c.value) << c.entered;
+  }
+}
+
+TEST_F(Edit, FiltersKeysAndPasting) {
+  Drive([&](TUser& user) {
+    for (const auto& [style, kept] :
+         {std::pair(ISText, L"-1a.2.-3"), {ISNumber, L"1.23"}, {IsCurrency, L"1.23"}, {IsFloat, L"-1.23"}}) {
+      edit_.SetInputStyle(style);
+      edit_.SetFocus();
+      edit_.Clear();
+      user.Type(L"-1a.2.-3");
+      EXPECT_EQ(edit_.Text(), kept);
+    }
+    for (const wchar_t* pasted : {L"1a", L"-5", L".5", L"45"}) {
+      Copy(pasted);
+      user.Press({VK_CONTROL, 'V'});
+    }
+    EXPECT_EQ(edit_.Text(), L"-1.2345");
+
+    edit_.SelectAll();
+    user.Type(L"-5");
+    EXPECT_EQ(edit_.Value(), -5);
+
+    edit_.SetInputStyle(ISNumber);
+    edit_.Clear();
+    Copy(L"abc");
+    user.Press({VK_CONTROL, 'V'});
+    EXPECT_EQ(edit_.Text(), L"abc");
+  });
+}
+
+TEST_F(Edit, OnlyTheFirstClickSelectsAll) {
+  edit_.SetText(L"abc");
+  Drive([&](TUser& user) {
+    for (const int selected : {3, 0}) {
+      user.Click(edit_);
+      EXPECT_EQ(edit_.SelLength(), selected);
+    }
+    user.Click(elsewhere_);
+    user.Click(edit_);
+    EXPECT_EQ(edit_.SelLength(), 3);
+  });
+}
+
+TEST_F(Edit, ItsFrameShowsItsState) {
+  // Both rings, and the field.
+  const auto colors = [&] {
+    return std::vector<TColor>{PixelOf(edit_, 99, 0), PixelOf(edit_, 99, 1), PixelOf(edit_, 99, 2)};
+  };
+  using TColors = std::vector<TColor>;
+  for (const wchar_t password : {L'\0', L'*'}) {
+    edit_.SetPasswordChar(password);
+    EXPECT_EQ(colors(), (TColors{0xF9F8F8, 0xE8E4E3, clWhite}));
+    Drive([&](TUser& user) {
+      user.Click(At(edit_, 40, 4));
+      user.Type(L"typing leaves the frame whole");
+      user.MoveMouse(kAway);
+    });
+    EXPECT_EQ(colors(), (TColors{0xFBD3BB, 0xF48542, clWhite}));
+    EXPECT_EQ(PixelOf(edit_, 99, 31), 0xFBD3BBu);
+    edit_.SetCustomedHintText(L"错误");
+    EXPECT_EQ(colors(), (TColors{0x9CA6FE, 0x4155FC, clWhite}));
+    edit_.SetReadOnly(true);
+    EXPECT_EQ(colors(), (TColors{0xF9F8F8, 0xE8E4E3, 0xF5F2F0}));
+    edit_.SetReadOnly(false);
+    edit_.SetCustomedHintText(L"");
+    elsewhere_.SetFocus();
+  }
+  edit_.SetPasswordChar(0);
+  edit_.SetSideLines({SL_LEFT, SL_TOP});
+  const TLegend legend = {{'#', 0xE8E4E3}, {'.', clWhite}};
+  EXPECT_TRUE(Paints(edit_, {"##", "#."}, legend));
+  EXPECT_TRUE(Paints(edit_, {"..", ".."}, legend, {198, 30}));
+}
+
+TEST_F(Edit, CentresAndColoursItsText) {
+  const auto ink = [&] { return InkBounds(edit_, {4, 3, 196, 29}, clWhite); };
+  const auto color = [&] { return PixelOf(edit_, ink().Center().x, ink().Center().y); };
+  edit_.SetText(L"■");
+  EXPECT_NEAR(ink().Center().y, 16, 2);
+  EXPECT_EQ(color(), 0x333333u);
+  edit_.InputHintText = L"■■■";
+  edit_.SetText(L"■■■");
+  EXPECT_EQ(color(), 0xCDC6C4u);
+  edit_.UseSetColor = true;
+  edit_.Font().SetColor(clRed);
+  EXPECT_EQ(color(), clRed);
+  edit_.SetAlignment(taRightJustify);
+  EXPECT_NEAR(ink().right, 188, 5);
+  edit_.SetBiDiMode(bdRightToLeft);
+  EXPECT_LT(ink().left, 30);
+}
+
+TEST_F(Edit, HidesAPassword) {
+  const TRect field(4, 3, 196, 29);
+  edit_.SetText(L"■■■");
+  edit_.SetPasswordChar(L'-');
+  EXPECT_LE(InkBounds(edit_, field, clWhite).Height(), 3);
+  EXPECT_NEAR(InkBounds(edit_, field, clWhite).Center().y, 16, 2);
+  EXPECT_EQ(edit_.Text(), L"■■■");
+}
+
+TEST_F(Edit, ShowsItsErrorInABalloonWhileFocused) {
+  edit_.SetCustomedHintText(L"金额有误");
+  Drive([&](TUser& user) {
+    user.Press(VK_TAB);
+    const Weak<TControlMsgHint> balloon = &WaitForBalloon(user);
+    const TRect rect = WindowRect(*balloon);
+    EXPECT_EQ(rect.TopLeft(), At(edit_, 0, 32));
+    EXPECT_EQ(rect.Width(), 292);
+    user.WaitForPixel(At(rect, 21, 5), 0xEFF0FE);
+    user.WaitForPixel(At(rect, 250, 15), 0xEFF0FE);
+    EXPECT_EQ(ScreenPixel(At(rect, 40, 5)), clWhite);
+
+    user.Click(rect);
+    EXPECT_TRUE(edit_.Focused());
+    form_->SetLeft(50);
+    edit_.Send(WM_IME_NOTIFY, IMN_SETCOMPOSITIONWINDOW);
+    user.WaitUntil([&] { return WindowRect(*balloon) == rect.Moved(30, 0); });
+
+    // Back before the first balloon is gone.
+    elsewhere_.SetFocus();
+    edit_.SetFocus();
+    user.WaitUntil([&] { return !balloon; });
+    WaitForBalloon(user);
+    edit_.SetCustomedHintType(htNull);
+    elsewhere_.SetFocus();
+    edit_.SetFocus();
+    EXPECT_EQ(edit_.Balloon(), nullptr);
+  });
+}
+
+TEST_F(Edit, TheBalloonWrapsGrowsAndFindsRoom) {
+  auto& balloon = edit_.Add<TControlMsgHint>();
+  const auto show = [&](const TRect& control, const std::wstring& text,
+                        TArrowDirection direction = adDefault) {
+    balloon.ShowHintAt(control, text, direction);
+    Application().ProcessMessages();
+    return WindowRect(balloon);
+  };
+  const TRect control = Bounds(30, 100, 200, 30);
+  const int one_line = show(control, L"错").Height();
+  const int line_step = one_line - 7 - 12 + 4;
+  // Eighteen or nineteen such characters fill a line.
+  EXPECT_NEAR(show(control, std::wstring(45, L'错')).Height(), one_line + 2 * line_step, 2);
+
+  for (const TArrowDirection direction : {adBottom, adLeft})
+    EXPECT_EQ(show(control, L"错", direction).bottom, 100);
+  const TRect low = Bounds(30, Screen().Height() - 40, 371, 30);
+  EXPECT_EQ(show(low, L"错", adTop).top, low.bottom);
+  const TRect above = show(low, L"错");
+  EXPECT_EQ(above, Bounds(30, low.top - one_line, 371, one_line));
+  Drive([&](TUser& user) { user.WaitForPixel(At(above, 21, one_line - 5), 0xEFF0FE); });
+  EXPECT_EQ(show(control, L"错").Width(), 371);
+
+  balloon.FoneSize = 500;
+  EXPECT_EQ(show(control, L"错").Height(), 7 + 12 - 4);
+}
+
+}  // namespace
+}  // namespace keelhall
