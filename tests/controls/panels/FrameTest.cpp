@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "controls/ControlFixture.h"
 #include "controls/trovCommon.h"
 
 namespace keelhall {

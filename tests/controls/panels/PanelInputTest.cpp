@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "controls/ControlFixture.h"
 #include "controls/f_TranPanel.h"
 #include "controls/trovScrollPanel.h"
 #include "gui/Edit.h"
@@ -8,7 +8,7 @@
 namespace keelhall {
 namespace {
 
-using PanelInput = TPanelFixture;
+using PanelInput = TControlFixture;
 
 TEST_F(PanelInput, PanelsReportTheMouseUntilTheyAreDisabled) {
   auto& trov = Put<TTrovPanel>(Bounds(0, 0, 100, 100));

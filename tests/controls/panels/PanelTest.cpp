@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "controls/ControlFixture.h"
 #include "controls/f_UICommon.h"
 #include "controls/trovScrollPanel.h"
 #include "gui/AlphaImage.h"
@@ -12,7 +12,7 @@
 namespace keelhall {
 namespace {
 
-using Panel = TPanelFixture;
+using Panel = TControlFixture;
 
 const TColor kFlat = ShiftLightness(clBtnShadow, 30);
 

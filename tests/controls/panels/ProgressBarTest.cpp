@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "controls/ControlFixture.h"
 #include "controls/f_SBProgressBar.h"
 
 namespace keelhall {
@@ -61,7 +61,7 @@ TEST(ProgressRange, RangesNestAndLeaveTheEnclosingOneComplete) {
   EXPECT_EQ(percent_at(50), 110);
 }
 
-using ProgressBar = TPanelFixture;
+using ProgressBar = TControlFixture;
 
 TEST_F(ProgressBar, TheTroughAndTheFillArePaintedBeforeTheSetterReturns) {
   auto& bar = Put<TSBProgressBar>(Bounds(0, 0, 13, 6));

@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "PanelFixture.h"
+#include "controls/ControlFixture.h"
 #include "controls/FlatScrollBars.h"
 #include "controls/trovScrollPanel.h"
 #include "gui/FormReader.h"
@@ -9,7 +9,7 @@
 namespace keelhall {
 namespace {
 
-class ScrollPanel : public TPanelFixture {
+class ScrollPanel : public TControlFixture {
  protected:
   int Scroll(WORD code, WORD position = 0) {
     SendMessageW(panel_.Handle(), WM_VSCROLL, MAKEWPARAM(code, position), 0);
