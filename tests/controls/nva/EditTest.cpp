@@ -121,6 +121,21 @@ TEST_F(Edit, OnlyTheFirstClickSelectsAll) {
   });
 }
 
+TEST_F(Edit, OnlyTextHasAContextMenu) {
+  std::vector<TInputStyle> asked;
+  edit_.OnContextPopup = [&](TObject*, TPoint, bool& handled) {
+    asked.push_back(edit_.InputStyle());
+    handled = true;
+  };
+  Drive([&](TUser& user) {
+    for (const TInputStyle style : {ISNumber, ISText}) {
+      edit_.SetInputStyle(style);
+      user.Click(edit_, mbRight);
+    }
+  });
+  EXPECT_THAT(asked, testing::ElementsAre(ISText));
+}
+
 TEST_F(Edit, ItsFrameShowsItsState) {
   // Both rings, and the field.
   const auto colors = [&] {
