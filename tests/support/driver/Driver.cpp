@@ -49,10 +49,7 @@ class TScriptRun {
       Fail(std::current_exception());
     }
     action_ended_ = true;
-    while (!script_ended_) {
-      WaitMessage();
-      Application().ProcessMessages();
-    }
+    while (!script_ended_) Application().HandleMessage();
     if (failure_) std::rethrow_exception(failure_);
   }
 
