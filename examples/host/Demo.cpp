@@ -10,6 +10,7 @@ std::vector<TDemoGroup> DemoGroups() {
 #ifdef SAMPLE_HOST_HAS_GALLERY
       {L"控件", GalleryDemos()},
 #endif
+      {L"提醒与向导", ToastAndGuideDemos()},
   };
 }
 

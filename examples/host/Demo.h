@@ -59,6 +59,7 @@ std::vector<TDemoGroup> DemoGroups();
 std::vector<TDemo> BaseFuncDemos();
 std::vector<TDemo> MessageBoxDemos();
 std::vector<TDemo> DialogDemos();
+std::vector<TDemo> ToastAndGuideDemos();
 
 // Only where the host is built beside the library's sources.
 std::vector<TDemo> GalleryDemos();

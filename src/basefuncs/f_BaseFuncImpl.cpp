@@ -4,10 +4,10 @@
 
 #include "basefuncs/QzMutiLock.h"
 #include "basefuncs/dataset/MemDataSet.h"
-#include "frame/NotBuiltYet.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Properties.h"
 #include "sharedata/f_ShareDataMgnt.h"
+#include "ui/f_QZPopupForm.h"
 
 namespace keelhall {
 namespace {
@@ -43,7 +43,7 @@ void TBaseFuncs::UnlockGlobal() { GlobalMutiLock->Unlock(); }
 
 void TBaseFuncs::ShowPopup(int sender_wnd, int msg_id, const WideString& title, const WideString& content,
                            int seconds) {
-  NotBuiltYet();
+  Toast().AddMessage(static_cast<HWND>(LongToHandle(sender_wnd)), msg_id, title, content, seconds, 0, 0);
 }
 
 Ref<IShareDataInf> TBaseFuncs::GetShareData() {

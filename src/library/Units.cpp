@@ -5,6 +5,8 @@
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
+#include "ui/f_AlphaLayer.h"
+#include "ui/f_QZPopupForm.h"
 #include "ui/f_UIImpl.h"
 
 namespace keelhall {
@@ -16,9 +18,9 @@ struct TUnit {
 };
 
 constexpr TUnit kUnits[] = {
-    {InitializeFrame, FinalizeFrame},
-    {InitializeBaseFuncs, FinalizeBaseFuncs},
-    {InitializeUIService, nullptr},
+    {InitializeFrame, FinalizeFrame}, {InitializeBaseFuncs, FinalizeBaseFuncs},
+    {InitializeUIService, nullptr},   {nullptr, FinalizeToast},
+    {nullptr, FinalizeGuide},
 };
 
 size_t started_units = 0;

@@ -1,11 +1,11 @@
 #include "ui/f_UIImpl.h"
 
-#include "frame/NotBuiltYet.h"
 #include "frame/f_BusinessIntf.h"
 #include "gui/FileDialogs.h"
 #include "rtl/Properties.h"
 #include "rtl/Text.h"
 #include "sharedata/f_PopupScope.h"
+#include "ui/f_AlphaLayer.h"
 #include "ui/f_FolderDialog.h"
 #include "ui/f_InputDialog.h"
 #include "ui/f_MsgDlgBox.h"
@@ -161,10 +161,18 @@ int TDefalutUIService::ShowSuccessCheckTitled(const WideString& title, const Wid
                          {});
 }
 
-bool TDefalutUIService::ShowGuide(int value, const std::string& config_file, const std::string& module_name,
+bool TDefalutUIService::ShowGuide(int, const std::string& config_file, const std::string& module_name,
                                   const TGuideBounds& bounds, WideString& result,
                                   TGuideLinkCallback callback) {
-  NotBuiltYet();
+  try {
+    if (IsBlank(config_file) || module_name.empty()) throw Exception(L"传入参数值为空");
+    result = GuideBackdrop().Execute({FromGbk(config_file), FromGbk(module_name), std::move(callback)},
+                                     Bounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
+    return true;
+  } catch (const std::exception& error) {
+    ShowWarning(MessageOf(error), L"");
+    return false;
+  }
 }
 
 bool TDefalutUIService::InputText(const WideString& title, WideString& value, const WideString& default_text,

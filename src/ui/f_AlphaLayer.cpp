@@ -1,0 +1,104 @@
+#include "ui/f_AlphaLayer.h"
+
+#include "gui/Screen.h"
+#include "rtl/Properties.h"
+
+namespace keelhall {
+namespace {
+
+constexpr uint8_t kDefaultAlpha = 200;
+
+Owned<TAlphaLayerForm> backdrop;
+
+}  // namespace
+
+TAlphaLayerForm& GuideBackdrop() {
+  if (!backdrop) backdrop = Make<TAlphaLayerForm>();
+  return *backdrop;
+}
+
+void FinalizeGuide() { backdrop.reset(); }
+
+const TClassInfo& TAlphaLayerForm::Class() {
+  using C = TAlphaLayerForm;
+  static const TClassInfo info =
+      Describe<C, TForm>(L"TAlphaLayerForm",
+                         {
+                             Property(L"BgImage", &C::BgImage),
+                             Property(L"Memo1", &C::Memo1),
+                             Property(L"Timer1", &C::Timer1),
+                             Property(L"PopupMenu1", &C::PopupMenu1),
+                             Property(L"OpenPictureDialog1", &C::OpenPictureDialog1),
+                             Handler(L"FormCreate", &C::FormCreate),
+                             Handler(L"FormShow", &C::FormShow),
+                             Handler(L"FormClose", &C::FormClose),
+                             Handler(L"FormKeyPress", &C::FormKeyPress),
+                             Handler(L"FormKeyDown", &C::FormKeyDown),
+                             Handler(L"Timer1Timer", &C::Timer1Timer),
+                             Handler(L"N1Click", &C::N1Click),
+                             Handler(L"N2Click", &C::N2Click),
+                         })
+          .WithDefinition(L"AlphaLayerForm");
+  return info;
+}
+
+std::wstring TAlphaLayerForm::Execute(TGuideRequest request, const TRect& bounds) {
+  if (IsModal()) throw EInvalidOperation(L"向导正在显示，不能再次打开。");
+  request_ = std::move(request);
+  result_.clear();
+  Memo1->Hide();
+  BgImage->SetPopupMenu(nullptr);
+  SetPosition(poDesigned);
+  SetBoundsRect(bounds);
+  // A failure, or the end of the application, ends the show without OnClose.
+  const ScopeExit close([this] { FormClose(); });
+  ShowModal();
+  return result_;
+}
+
+void TAlphaLayerForm::FormCreate() {
+  SetLayerAlpha(kDefaultAlpha);
+  SetAlphaBlend(true);
+  SetSize(Screen().Width(), Screen().Height());
+}
+
+void TAlphaLayerForm::FormShow() {
+  guide_ = Make<TTransparentFrom>(std::exchange(request_, {}), Memo1->Handle());
+  Timer1->SetEnabled(true);
+  guide_->Show();
+}
+
+void TAlphaLayerForm::Timer1Timer() {
+  if (!guide_ || !guide_->Finished() || Memo1->Visible()) return;
+  result_ = guide_->Result();
+  Timer1->SetEnabled(false);
+  Close();
+}
+
+void TAlphaLayerForm::FormClose() {
+  Timer1->SetEnabled(false);
+  Screen().SetCursor(crDefault);
+  guide_.reset();
+}
+
+void TAlphaLayerForm::FormKeyPress(TObject*, wchar_t& key) {
+  if (key == VK_ESCAPE) Close();
+  if (key == VK_RETURN && guide_) guide_->NextStep();
+}
+
+void TAlphaLayerForm::FormKeyDown(TObject*, WORD& key, TShiftState) {
+  if (key != 'A' || !guide_) return;
+  guide_->Paused = true;
+  BgImage->SetPopupMenu(PopupMenu1);
+}
+
+void TAlphaLayerForm::N1Click() {
+  Memo1->SetVisible(!Memo1->Visible());
+  if (!Memo1->Visible() && guide_) guide_->Paused = false;
+}
+
+void TAlphaLayerForm::N2Click() {
+  if (OpenPictureDialog1->Execute() && guide_) guide_->ShowStepImage(OpenPictureDialog1->FileName, 100);
+}
+
+}  // namespace keelhall
