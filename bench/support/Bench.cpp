@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "rtl/Win32.h"
+
 namespace keelhall::bench {
 
 double Seconds(const std::function<void()>& work, int runs) {
@@ -43,6 +45,20 @@ void ReportFigure(std::string_view name, double value, std::string_view referenc
               std::string(name).c_str(), value, unit_text.c_str(), std::string(reference_name).c_str(),
               reference, unit_text.c_str(), ratio, max_ratio, ratio <= max_ratio ? "met" : "MISSED");
   std::fflush(stdout);
+}
+
+void ReportProcessorShare(std::string_view name, const std::function<void()>& work, double max_share) {
+  const auto used = [] {
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto seconds = [](FILETIME time) {
+      return (time.dwHighDateTime * 0x1p32 + time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+  };
+  const double before = used();
+  const double elapsed = Seconds(work, 1);
+  Report(name, used() - before, "the time that passed", elapsed, max_share);
 }
 
 }  // namespace keelhall::bench

@@ -20,7 +20,10 @@ double NativeReference(std::string_view name);
 void Report(std::string_view name, double seconds, std::string_view reference_name, double reference_seconds,
             double max_ratio);
 
-// The same for a figure that is no time, such as a size.
+// Runs `work` once, and reports the processor time that this process used as a share of the time it took.
+void ReportProcessorShare(std::string_view name, const std::function<void()>& work, double max_share);
+
+// The same as Report for a figure that is no time, such as a size.
 void ReportFigure(std::string_view name, double value, std::string_view reference_name, double reference,
                   double max_ratio, std::string_view unit);
 
