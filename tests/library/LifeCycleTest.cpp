@@ -15,6 +15,10 @@ bool IsLoaded() { return GetModuleHandleW(L"Keelhall.dll") != nullptr; }
 void Use(IBaseFuncs& funcs) {
   funcs.LockGlobal();
   funcs.UnlockGlobal();
+  EXPECT_EQ(funcs.AmountToChinese(1), L"壹元整");
+  EXPECT_EQ(funcs.MD5Str(L"").size(), 32u);
+  EXPECT_TRUE(funcs.CreateMemDataSet());
+  EXPECT_THROW(funcs.URLDecode(L"%G1"), EConvertError);
 }
 
 TEST_F(LifeCycle, RunsAHundredTimesAndLeavesNothingBehind) {
@@ -33,8 +37,12 @@ TEST_F(LifeCycle, RunsAHundredTimesAndLeavesNothingBehind) {
       ASSERT_NE(service_class, nullptr) << error.str();
       EXPECT_STREQ(service_class->Name, L"TBaseFuncs");
       Use(*service_class->Create().As<IBaseFuncs>());
+      service_class = library.GetServiceClass(GuidToString(IUIService::kIID), error);
+      ASSERT_NE(service_class, nullptr) << error.str();
+      EXPECT_TRUE(service_class->Create().As<IUIService>());
 
       library.ServicesFinal();
+      ASSERT_EQ(library.GetServiceClass(GuidToString(IUIService::kIID), error), nullptr);
       ASSERT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
       EXPECT_EQ(error.str(), std::wstring(kBaseFuncsName) + L"服务不存在或尚未注册！");
     }

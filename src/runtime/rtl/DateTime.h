@@ -70,15 +70,13 @@ std::wstring DateTimeToStr(TDateTime value, const TFormatSettings& settings = Fo
 
 // A date is three numbers in the order of the short date format, or month and day of the current year; a
 // two-digit year lies within 50 years of today. A time is hour:minute[:second[.fraction]], with an optional
-// morning or afternoon sign. A date-time is either, or both. StrTo... raises EConvertError.
+// morning or afternoon sign. A date-time is either, or both. StrToDateTime raises EConvertError.
 std::optional<TDateTime> TryStrToDate(std::wstring_view text,
                                       const TFormatSettings& settings = FormatSettings());
 std::optional<TDateTime> TryStrToTime(std::wstring_view text,
                                       const TFormatSettings& settings = FormatSettings());
 std::optional<TDateTime> TryStrToDateTime(std::wstring_view text,
                                           const TFormatSettings& settings = FormatSettings());
-TDateTime StrToDate(std::wstring_view text, const TFormatSettings& settings = FormatSettings());
-TDateTime StrToTime(std::wstring_view text, const TFormatSettings& settings = FormatSettings());
 TDateTime StrToDateTime(std::wstring_view text, const TFormatSettings& settings = FormatSettings());
 
 }  // namespace keelhall

@@ -118,11 +118,6 @@ std::optional<TDateTime> ScanTime(TScanner& scanner, const TFormatSettings& sett
                        fraction->value);
 }
 
-TDateTime Require(std::optional<TDateTime> value, std::wstring_view text, std::wstring_view what) {
-  if (!value) throw EConvertError(WideFormat(L"'%s' is not a valid %s", text, what));
-  return *value;
-}
-
 }  // namespace
 
 std::optional<TDateTime> TryStrToDate(std::wstring_view text, const TFormatSettings& settings) {
@@ -147,16 +142,9 @@ std::optional<TDateTime> TryStrToDateTime(std::wstring_view text, const TFormatS
   return ComposeDateTime(*date, *time);
 }
 
-TDateTime StrToDate(std::wstring_view text, const TFormatSettings& settings) {
-  return Require(TryStrToDate(text, settings), text, L"date");
-}
-
-TDateTime StrToTime(std::wstring_view text, const TFormatSettings& settings) {
-  return Require(TryStrToTime(text, settings), text, L"time");
-}
-
 TDateTime StrToDateTime(std::wstring_view text, const TFormatSettings& settings) {
-  return Require(TryStrToDateTime(text, settings), text, L"date and time");
+  if (const std::optional<TDateTime> value = TryStrToDateTime(text, settings)) return *value;
+  throw EConvertError(WideFormat(L"'%s' is not a valid date and time", text));
 }
 
 }  // namespace keelhall

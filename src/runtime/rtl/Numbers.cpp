@@ -43,20 +43,18 @@ std::optional<T> ParseInteger(std::wstring_view text) {
   return static_cast<T>(negative ? 0 - bits : bits);
 }
 
-template <class T>
-T RequireInteger(std::wstring_view text) {
-  if (const std::optional<T> value = ParseInteger<T>(text)) return *value;
-  throw EConvertError(WideFormat(L"'%s' is not a valid integer value", text));
-}
-
 }  // namespace
 
 std::optional<int> TryStrToInt(std::wstring_view text) { return ParseInteger<int>(text); }
 std::optional<int> TryStrToInt(std::string_view text) { return ParseInteger<int>(FromGbk(text)); }
 std::optional<int64_t> TryStrToInt64(std::wstring_view text) { return ParseInteger<int64_t>(text); }
-int StrToInt(std::wstring_view text) { return RequireInteger<int>(text); }
-int StrToInt(std::string_view text) { return RequireInteger<int>(FromGbk(text)); }
-int64_t StrToInt64(std::wstring_view text) { return RequireInteger<int64_t>(text); }
+
+int StrToInt(std::wstring_view text) {
+  if (const std::optional<int> value = TryStrToInt(text)) return *value;
+  throw EConvertError(WideFormat(L"'%s' is not a valid integer value", text));
+}
+
+int StrToInt(std::string_view text) { return StrToInt(FromGbk(text)); }
 int StrToIntDef(std::wstring_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
 int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
 
@@ -77,10 +75,6 @@ std::optional<double> TryStrToFloat(std::wstring_view text, const TFormatSetting
 double StrToFloat(std::wstring_view text, const TFormatSettings& settings) {
   if (const std::optional<double> value = TryStrToFloat(text, settings)) return *value;
   throw EConvertError(WideFormat(L"'%s' is not a valid floating point value", text));
-}
-
-double StrToFloatDef(std::wstring_view text, double fallback, const TFormatSettings& settings) {
-  return TryStrToFloat(text, settings).value_or(fallback);
 }
 
 std::wstring FloatToStr(long double value, const TFormatSettings& settings) {

@@ -17,7 +17,6 @@ std::optional<int> TryStrToInt(std::string_view text);
 std::optional<int64_t> TryStrToInt64(std::wstring_view text);
 int StrToInt(std::wstring_view text);
 int StrToInt(std::string_view text);
-int64_t StrToInt64(std::wstring_view text);
 int StrToIntDef(std::wstring_view text, int fallback);
 int StrToIntDef(std::string_view text, int fallback);
 
@@ -29,8 +28,6 @@ std::wstring IntToHex(uint64_t value, int digits);
 std::optional<double> TryStrToFloat(std::wstring_view text,
                                     const TFormatSettings& settings = FormatSettings());
 double StrToFloat(std::wstring_view text, const TFormatSettings& settings = FormatSettings());
-double StrToFloatDef(std::wstring_view text, double fallback,
-                     const TFormatSettings& settings = FormatSettings());
 
 // The shortest text with up to 15 significant digits; "1E20" and "1E-7" where fixed notation won't do.
 std::wstring FloatToStr(long double value, const TFormatSettings& settings = FormatSettings());

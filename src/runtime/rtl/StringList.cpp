@@ -1,7 +1,5 @@
 #include "rtl/StringList.h"
 
-#include <algorithm>
-
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
 #include "rtl/Text.h"
@@ -36,12 +34,6 @@ std::wstring TakeItem(std::wstring_view& text, wchar_t delimiter) {
     item += text.front();
   }
   return item;
-}
-
-std::wstring Quoted(std::wstring_view item) {
-  std::wstring text(1, kQuote);
-  for (wchar_t c : item) text.append(c == kQuote ? 2 : 1, c);
-  return text + kQuote;
 }
 
 }  // namespace
@@ -83,11 +75,6 @@ void TStringList::Insert(int index, std::wstring_view text) {
   items_.insert(items_.begin() + index, std::wstring(text));
 }
 
-void TStringList::Put(int index, std::wstring_view text) {
-  CheckIndex(index, Count());
-  items_[index] = text;
-}
-
 void TStringList::Delete(int index) {
   CheckIndex(index, Count());
   items_.erase(items_.begin() + index);
@@ -109,19 +96,6 @@ void TStringList::SetText(std::wstring_view text) {
   items_ = std::move(lines);
 }
 
-std::wstring TStringList::DelimitedText(wchar_t delimiter) const {
-  // Without quotes a lone empty item would read back as no item.
-  if (Count() == 1 && items_.front().empty()) return Quoted({});
-  std::wstring text;
-  for (const std::wstring& item : items_) {
-    if (&item != &items_.front()) text += delimiter;
-    const bool plain =
-        std::ranges::none_of(item, [&](wchar_t c) { return c == kQuote || EndsItem(c, delimiter); });
-    text += plain ? item : Quoted(item);
-  }
-  return text;
-}
-
 std::wstring TStringList::Name(int index) const {
   const std::wstring& item = (*this)[index];
   const size_t sign = item.find(L'=');
@@ -139,11 +113,6 @@ int TStringList::IndexOfName(std::wstring_view name) const {
     if (items_[i].find(L'=') != std::wstring::npos && SameText(Name(i), name)) return i;
   }
   return -1;
-}
-
-std::wstring TStringList::Value(std::wstring_view name) const {
-  const int index = IndexOfName(name);
-  return index < 0 ? std::wstring() : ValueFromIndex(index);
 }
 
 }  // namespace keelhall

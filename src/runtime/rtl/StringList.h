@@ -1,4 +1,4 @@
-// A list of texts that reads and writes itself as lines, as delimited text and as name=value pairs.
+// A list of texts that is read from lines or delimited text, and may hold name=value pairs.
 #pragma once
 
 #include <initializer_list>
@@ -27,7 +27,6 @@ class TStringList {
 
   int Add(std::wstring_view text);
   void Insert(int index, std::wstring_view text);
-  void Put(int index, std::wstring_view text);
   void Delete(int index);
   void Clear() { items_.clear(); }
 
@@ -35,18 +34,15 @@ class TStringList {
   std::wstring Text() const;
   void SetText(std::wstring_view text);
 
-  std::wstring DelimitedText(wchar_t delimiter) const;
   void SetDelimitedText(std::wstring_view text, wchar_t delimiter) {
     items_ = SplitDelimited(text, delimiter);
   }
-  std::wstring CommaText() const { return DelimitedText(L','); }
   void SetCommaText(std::wstring_view text) { SetDelimitedText(text, L','); }
 
   // The parts around an item's first "="; both are empty without one.
   std::wstring Name(int index) const;
   std::wstring ValueFromIndex(int index) const;
   int IndexOfName(std::wstring_view name) const;
-  std::wstring Value(std::wstring_view name) const;
 
  private:
   std::vector<std::wstring> items_;

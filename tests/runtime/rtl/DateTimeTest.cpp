@@ -70,9 +70,9 @@ TEST(DateTime, ReadsTexts) {
         L"2024-03-15 24:00", L"13:00 PM", L"4294969320-01-01"}) {
     EXPECT_EQ(TryStrToDateTime(text, {}), std::nullopt) << text;
   }
-  EXPECT_EQ(StrToDate(L"3/4/2024", {.DateSeparator = L'/', .ShortDateFormat = L"M/d/yyyy"}),
+  EXPECT_EQ(TryStrToDate(L"3/4/2024", {.DateSeparator = L'/', .ShortDateFormat = L"M/d/yyyy"}),
             EncodeDate(2024, 3, 4));
-  EXPECT_EQ(StrToDate(L"3.4.2024", {.DateSeparator = L'.', .ShortDateFormat = L"dd.MM.yyyy"}),
+  EXPECT_EQ(TryStrToDate(L"3.4.2024", {.DateSeparator = L'.', .ShortDateFormat = L"dd.MM.yyyy"}),
             EncodeDate(2024, 4, 3));
 }
 

@@ -22,20 +22,11 @@ TEST(StringList, SplitsAtDelimitersAndBlanks) {
   for (const auto& [text, items] : cases) EXPECT_EQ(SplitDelimited(text, L';'), items) << text;
 }
 
-TEST(StringList, ReadsBackItsCommaText) {
-  for (const TStringList& list :
-       {TStringList{}, TStringList{L""}, TStringList{L"", L"a b", L"\"", L"x,y", L""}}) {
-    TStringList copy;
-    copy.SetCommaText(list.CommaText());
-    EXPECT_EQ(copy.Items(), list.Items());
-  }
-}
-
 TEST(StringList, HoldsLinesAndPairs) {
   TStringList list;
   list.SetText(L"Url=a?b=1\r\n\rplain\nlast\r\n");
   EXPECT_EQ(list.Text(), L"Url=a?b=1\r\n\r\nplain\r\nlast\r\n");
-  EXPECT_EQ(list.Value(L"URL"), L"a?b=1");
+  EXPECT_EQ(list.ValueFromIndex(list.IndexOfName(L"URL")), L"a?b=1");
   EXPECT_EQ(list.IndexOfName(L"plain"), -1);
   EXPECT_EQ(list.IndexOf(L"PLAIN"), 2);
   EXPECT_THROW(list[-1], EStringListError);
