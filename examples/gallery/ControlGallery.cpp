@@ -143,7 +143,7 @@ void AddEdits(TSampleRows& rows) {
   }
   auto& wrong = rows.Add<TNVAEdit>(L"11010519491231", 200);
   wrong.SetCustomedHintText(L"身份证号码应为 18 位，最后一位可以是数字或字母 X，请核对后重新输入。");
-  wrong.SetFocus();
+  wrong.SetName(L"edtWrong");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace keelhall {
 
-// Fills about 960 by 390 pixels. An edit with an error gets the focus, so that its balloon shows.
+// Fills about 960 by 390 pixels. The edit "edtWrong" shows an error balloon when it gets the focus.
 void AddControlSamples(TWinControl& parent);
 
 }  // namespace keelhall

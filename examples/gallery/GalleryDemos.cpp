@@ -13,6 +13,7 @@ std::vector<TDemo> GalleryDemos() {
        L"已关闭",
        [](const TTour& tour) {
          TForm& gallery = tour.User.WaitForForm(L"frmGallery");
+         tour.User.Click(Find(gallery, L"edtWrong"));
          tour.Picture(gallery, L"gallery");
          gallery.Close();
        }},
