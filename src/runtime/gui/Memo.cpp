@@ -1,6 +1,8 @@
 #include "gui/Memo.h"
 
+#include "rtl/Exceptions.h"
 #include "rtl/Files.h"
+#include "rtl/Format.h"
 #include "rtl/Properties.h"
 #include "rtl/StringList.h"
 
@@ -43,6 +45,7 @@ TMemo::TMemo() {
 void TMemo::CreateParams(TCreateParams& params) const {
   constexpr DWORD kScrollStyles[] = {0, WS_HSCROLL, WS_VSCROLL, WS_HSCROLL | WS_VSCROLL};
   TCustomEdit::CreateParams(params);
+  params.LongText = true;
   params.Style &= ~ES_AUTOHSCROLL;
   params.Style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | kScrollStyles[scroll_bars_];
 }
@@ -71,7 +74,13 @@ void TMemo::LoadFromMemory(std::string_view bytes) { SetText(FromGbk(bytes)); }
 void TMemo::LoadFromFile(std::wstring_view file_name) { LoadFromMemory(ReadFileBytes(file_name)); }
 
 void TMemo::SaveToFile(std::wstring_view file_name) const {
-  WriteFileAtomically(file_name, [this](TFileStream& file) { file.WriteBytes(ToGbk(Text())); });
+  try {
+    WriteFileAtomically(file_name, [this](TFileStream& file) { file.WriteBytes(ToGbk(Text())); });
+  } catch (const EOSError& error) {
+    // The user reads this, and the system's text does not say which file is read-only or in use.
+    throw EFCreateError(
+        WideFormat(L"Cannot create file \"%s\". %s", file_name, SysErrorMessage(error.ErrorCode())));
+  }
 }
 
 }  // namespace keelhall

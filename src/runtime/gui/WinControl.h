@@ -21,6 +21,8 @@ struct TCreateParams {
   // The system's window class to build on, such as L"EDIT"; its procedure becomes the DefaultHandler.
   const wchar_t* SubClass = nullptr;
   TRect Bounds;
+  // Gives the window its text last: it cannot be created with a long one, and a new font would wrap it again.
+  bool LongText = false;
 };
 
 class TWinControl : public TControl {

@@ -102,12 +102,13 @@ void TWinControl::CreateWnd() {
   const TRect bounds = params.Bounds;
   const std::wstring text = text_;
   const ScopedValue announce(creating, this);
-  if (!CreateWindowExW(params.ExStyle, window_class.name.c_str(), text.c_str(), params.Style, bounds.left,
-                       bounds.top, bounds.Width(), bounds.Height(), params.WndParent, nullptr,
-                       window_class.instance, nullptr)) {
+  if (!CreateWindowExW(params.ExStyle, window_class.name.c_str(), params.LongText ? L"" : text.c_str(),
+                       params.Style, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+                       params.WndParent, nullptr, window_class.instance, nullptr)) {
     ThrowLastOSError();
   }
   if (system_procedure_) Perform(WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()));
+  if (params.LongText) CallDefault(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   if (Parent()) UpdateZOrder();
   TakeWindowBounds();
 }
