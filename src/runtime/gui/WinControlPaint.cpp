@@ -1,9 +1,24 @@
 // How a windowed control, its frame and its windowless children get painted.
+#include <algorithm>
+
 #include "gui/Bitmap.h"
+#include "gui/CustomControl.h"
 #include "gui/Docking.h"
 #include "gui/WinControl.h"
 
 namespace keelhall {
+namespace {
+
+bool IsCoveredByChild(const TWinControl& parent, const TRect& area) {
+  return std::ranges::any_of(parent.Controls(), [&](const TControl* child) {
+    TRect uncovered;
+    const TRect bounds = child->BoundsRect();
+    return child->Visible() && child->ControlStyle().Has(csOpaque) &&
+           !SubtractRect(&uncovered, &area, &bounds) && dynamic_cast<const TGraphicControl*>(child);
+  });
+}
+
+}  // namespace
 
 void TWinControl::Invalidate() {
   if (window_) InvalidateRect(window_.get(), nullptr, TRUE);
@@ -44,7 +59,12 @@ void TWinControl::PaintBuffered(HDC dc, const TRect& area) {
   {
     const TSavedDC saved(memory);
     saved.Clip(area);
-    PaintTo(memory);
+    // Erasing a transparent control paints all its parents, which is wasted beneath an opaque child.
+    if (IsCoveredByChild(*this, area)) {
+      Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory));
+    } else {
+      PaintTo(memory);
+    }
   }
   CopyPixels(dc, area, memory, area);
 }
