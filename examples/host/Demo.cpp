@@ -11,6 +11,7 @@ std::vector<TDemoGroup> DemoGroups() {
       {L"控件", GalleryDemos()},
 #endif
       {L"提醒与向导", ToastAndGuideDemos()},
+      {L"进度与结果", ViewDemos()},
   };
 }
 

@@ -60,6 +60,7 @@ std::vector<TDemo> BaseFuncDemos();
 std::vector<TDemo> MessageBoxDemos();
 std::vector<TDemo> DialogDemos();
 std::vector<TDemo> ToastAndGuideDemos();
+std::vector<TDemo> ViewDemos();
 
 // Only where the host is built beside the library's sources.
 std::vector<TDemo> GalleryDemos();

@@ -1,0 +1,89 @@
+#include "ViewTest.h"
+
+namespace keelhall {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SplashView : public TViewTest {
+ protected:
+  std::wstring NextLine() {
+    Tick(form_);
+    return label_.Caption();
+  }
+
+  Ref<ISplashView> view_ = library_.Create<IUIService>()->GetSplashView();
+  TForm& form_ = FormOf(L"等待");
+  TControl& label_ = Find(form_, L"lblText");
+};
+
+TEST_F(SplashView, AppearsLateAndNotAtAllForShortWork) {
+  view_->ShowText(L"请稍候");
+  EXPECT_FALSE(MainEnabled());
+  view_->Hide();
+  EXPECT_TRUE(main_->Focused());
+  Drive([](TUser& user) { user.Pause(300ms); });
+  EXPECT_FALSE(form_.Visible());
+
+  view_->Show();
+  view_->Show();
+  EXPECT_FALSE(form_.Visible());
+  Drive([&](TUser& user) { user.WaitUntil([&] { return label_.Caption().starts_with(L"请稍候."); }); });
+  view_->Hide();
+  EXPECT_TRUE(IsWindowVisible(form_.Handle()));
+  view_->Hide();
+  EXPECT_FALSE(IsWindowVisible(form_.Handle()));
+  EXPECT_FALSE(RefreshTimer(form_).Enabled());
+}
+
+TEST_F(SplashView, DotsResumeWhereTheyStood) {
+  view_->SetText(L" \t甲\r\n");
+  EXPECT_EQ(view_->GetText(), L"甲");
+  EXPECT_EQ(label_.Caption(), L"");
+  EXPECT_EQ(NextLine(), L"甲");
+  EXPECT_EQ(NextLine(), L"甲.");
+  view_->SetAnimate(false);
+  EXPECT_EQ(NextLine(), L"甲");
+  view_->SetAnimate(true);
+  EXPECT_EQ(NextLine(), L"甲..");
+  view_->ClearText();
+  EXPECT_EQ(NextLine(), L"...");
+  EXPECT_EQ(NextLine(), L"");
+}
+
+TEST_F(SplashView, GrowsToItsTextUpToTheScreenAndNeverShrinks) {
+  const TFont& font = label_.Font();
+  view_->SetText(L"甲");
+  EXPECT_EQ(form_.BoundsRect().Size(), TSize(250, 70));
+  EXPECT_EQ(label_.BoundsRect().Size(), TSize(230, 50));
+
+  const std::wstring line(30, L'税');
+  view_->SetText(line + L"\n乙\r\n丙\r" + line);
+  const TSize grown(20 + font.TextExtent(line + L"...").cx - 60, 20 + 4 * (font.TextExtent(L"bp").cy + 4));
+  EXPECT_EQ(form_.BoundsRect().Size(), grown);
+  view_->SetText(L"甲");
+  EXPECT_EQ(form_.BoundsRect().Size(), grown);
+
+  view_->SetText(std::wstring(500, L'税') + std::wstring(200, L'\n') + L"完");
+  EXPECT_EQ(form_.BoundsRect().Size(), TSize(Screen().Width() - 20, Screen().Height() - 20));
+}
+
+TEST_F(SplashView, HandlerMayReleaseItInsideShowText) {
+  const Weak<TForm> form = &form_;
+  Post([&] { view_ = nullptr; });
+  view_->ShowText(L"甲");
+  EXPECT_FALSE(form);
+  EXPECT_TRUE(MainEnabled());
+}
+
+TEST_F(SplashView, HandlerMayReleaseItInsideATick) {
+  const Weak<TForm> form = &form_;
+  view_->Show();
+  Post([&] { view_ = nullptr; });
+  Tick(form_);
+  EXPECT_FALSE(form);
+  EXPECT_TRUE(MainEnabled());
+}
+
+}  // namespace
+}  // namespace keelhall

@@ -1,0 +1,123 @@
+// What the progress and wait windows do to the host's windows.
+#include "ViewTest.h"
+#include "gui/Edit.h"
+
+namespace keelhall {
+namespace {
+
+bool ApplicationEnabled() { return IsWindowEnabled(Application().Handle()); }
+
+template <class View>
+class UserWindow : public TViewTest {
+ protected:
+  static constexpr bool kProgress = std::same_as<View, IProgressView>;
+
+  UserWindow() {
+    const auto ui = library_.Create<IUIService>();
+    if constexpr (kProgress) {
+      view_ = ui->GetProgressView();
+    } else {
+      view_ = ui->GetSplashView();
+    }
+  }
+
+  void ShowAndWait() {
+    view_->Show();
+    while (!FormOf(kProgress ? L"进度" : L"等待").Showing()) Application().HandleMessage();
+  }
+
+  // Runs the work in a handler of a modal dialog of the host.
+  void InDialog(const std::function<void(TForm& dialog)>& work) {
+    const auto dialog = Make<TForm>();
+    Post([&] {
+      work(*dialog);
+      dialog->Close();
+    });
+    dialog->ShowModal();
+  }
+
+  Ref<View> view_;
+};
+
+using TViews = testing::Types<IProgressView, ISplashView>;
+TYPED_TEST_SUITE(UserWindow, TViews);
+
+TYPED_TEST(UserWindow, IsDisabledUntilTheLastHideAndGetsTheFocusBack) {
+  auto& edit = this->main_->template Add<TEdit>();
+  edit.SetParent(this->main_.get());
+  edit.SetFocus();
+  this->view_->Hide();
+  this->ShowAndWait();
+  EXPECT_FALSE(this->MainEnabled());
+  this->view_->Show();
+  this->view_->Hide();
+  EXPECT_FALSE(this->MainEnabled());
+  this->view_->Hide();
+  EXPECT_TRUE(this->MainEnabled());
+  EXPECT_TRUE(edit.Focused());
+
+  this->main_->SetEnabled(false);
+  this->view_->Hide();
+  EXPECT_TRUE(this->MainEnabled());
+}
+
+TYPED_TEST(UserWindow, IsTheApplicationWindowWithoutAMainForm) {
+  Application().SetMainForm(nullptr);
+  this->ShowAndWait();
+  EXPECT_FALSE(ApplicationEnabled());
+  Application().SetMainForm(this->main_.get());
+  this->view_->Hide();
+  EXPECT_TRUE(ApplicationEnabled());
+}
+
+TYPED_TEST(UserWindow, IsTheApplicationWindowInsideAModalDialog) {
+  this->InDialog([&](TForm& dialog) {
+    this->ShowAndWait();
+    this->view_->Show();
+    this->view_->Hide();
+    EXPECT_FALSE(ApplicationEnabled());
+    this->view_->Hide();
+    EXPECT_TRUE(ApplicationEnabled());
+    EXPECT_TRUE(dialog.Active());
+    EXPECT_FALSE(this->MainEnabled()) << "the dialog is still modal";
+  });
+  EXPECT_TRUE(this->MainEnabled());
+}
+
+TYPED_TEST(UserWindow, IsEnabledAfterTheActiveFormHasBeenFreed) {
+  this->InDialog([&](TForm&) { this->ShowAndWait(); });
+  EXPECT_FALSE(ApplicationEnabled());
+  this->view_->Hide();
+  EXPECT_TRUE(ApplicationEnabled());
+}
+
+TYPED_TEST(UserWindow, IsEnabledWhenTheViewIsReleased) {
+  this->ShowAndWait();
+  this->view_->Show();
+  this->view_ = nullptr;
+  EXPECT_TRUE(this->MainEnabled());
+  EXPECT_TRUE(this->main_->Active());
+}
+
+TYPED_TEST(UserWindow, StaysDisabledWhileAnotherViewShows) {
+  const Ref<IProgressView> outer = this->UI().GetProgressView();
+  outer->Show();
+  this->ShowAndWait();
+  this->view_->Hide();
+  EXPECT_FALSE(this->MainEnabled());
+  outer->Hide();
+  EXPECT_TRUE(this->MainEnabled());
+
+  this->InDialog([&](TForm&) {
+    outer->Show();
+    this->view_->Show();
+    outer->Hide();
+    EXPECT_FALSE(ApplicationEnabled());
+    this->view_->Hide();
+    EXPECT_TRUE(ApplicationEnabled());
+    EXPECT_FALSE(this->MainEnabled());
+  });
+}
+
+}  // namespace
+}  // namespace keelhall
