@@ -103,6 +103,7 @@ class TForm : public TCustomControl {
   void ShowingChanged() override;
   bool StandsAlone() const override { return created_; }
   void FocusGained(HWND previous) override;
+  void EnabledChanged() override;
   void Paint() override;
 
   // Each fires the event of its name.
