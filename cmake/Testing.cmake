@@ -3,6 +3,7 @@
 
 include(GoogleTest)
 
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine)
 set(KEELHALL_TEST_TIMEOUT 180)
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -1,4 +1,4 @@
-#include "host/Demo.h"
+#include "Demo.h"
 
 namespace keelhall {
 

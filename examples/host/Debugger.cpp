@@ -1,4 +1,4 @@
-#include "host/Debugger.h"
+#include "Debugger.h"
 
 #include "rtl/Text.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Library.h"
-#include "support/driver/Driver.h"
+#include "Library.h"
+#include "driver/Driver.h"
 
 namespace keelhall {
 

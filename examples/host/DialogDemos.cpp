@@ -1,5 +1,5 @@
 // The message boxes, and the input, selection, folder and file dialogs.
-#include "host/Demo.h"
+#include "Demo.h"
 #include "rtl/Files.h"
 
 namespace keelhall {

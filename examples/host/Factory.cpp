@@ -1,4 +1,4 @@
-#include "host/Factory.h"
+#include "Factory.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "host/GlobalAccess.h"
+#include "GlobalAccess.h"
 
 namespace keelhall {
 namespace {

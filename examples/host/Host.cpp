@@ -1,4 +1,4 @@
-#include "host/Host.h"
+#include "Host.h"
 
 #include "rtl/Exceptions.h"
 

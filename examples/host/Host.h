@@ -1,9 +1,9 @@
 // The host's side of the contract: its objects, published where the library looks for them.
 #pragma once
 
-#include "host/Debugger.h"
-#include "host/Factory.h"
-#include "host/GlobalAccess.h"
+#include "Debugger.h"
+#include "Factory.h"
+#include "GlobalAccess.h"
 
 namespace keelhall {
 

@@ -1,4 +1,4 @@
-#include "host/Library.h"
+#include "Library.h"
 
 #include "rtl/Files.h"
 

@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "host/Host.h"
+#include "Host.h"
 #include "keelhall/keelhall.h"
 #include "rtl/Handles.h"
 

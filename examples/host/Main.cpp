@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "host/Library.h"
-#include "host/MainForm.h"
+#include "Library.h"
+#include "MainForm.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 

@@ -1,4 +1,4 @@
-#include "host/MainForm.h"
+#include "MainForm.h"
 
 #include "gui/Label.h"
 #include "rtl/Properties.h"

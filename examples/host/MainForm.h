@@ -3,11 +3,11 @@
 
 #include <optional>
 
+#include "Demo.h"
 #include "gui/Application.h"
 #include "gui/Form.h"
 #include "gui/Memo.h"
 #include "gui/Panel.h"
-#include "host/Demo.h"
 
 namespace keelhall {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "Demo.h"
 #include "gui/Application.h"
 #include "gui/Screen.h"
-#include "host/Demo.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 

@@ -1,6 +1,6 @@
 // The progress, wait and result-list windows.
+#include "Demo.h"
 #include "gui/Application.h"
-#include "host/Demo.h"
 #include "rtl/Format.h"
 #include "rtl/Text.h"
 

@@ -111,3 +111,9 @@ run_in_session() {
   session_pids+=($!)
   wait $!
 }
+
+# run_tour PROGRAM FOLDER: the tour of a sample host, with its pictures in a folder below build/.
+run_tour() {
+  local folder=K:${2#"$build"}
+  run_in_session timeout 600 "$root/scripts/wine" "$1" --tour "${folder//\//\\}"
+}

@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 #include "gui/CustomControl.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 #include "support/sharereader/ShareReader.h"
 
 namespace keelhall {

@@ -6,7 +6,7 @@
 #include "controls/ControlFixture.h"
 #include "gui/Edit.h"
 #include "gui/PNGObject.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 namespace keelhall {
 

@@ -3,7 +3,7 @@
 #include "controls/trovScrollPanel.h"
 #include "gui/Edit.h"
 #include "gui/Shape.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 namespace keelhall {
 namespace {

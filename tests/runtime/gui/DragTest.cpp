@@ -1,7 +1,7 @@
 #include "Probe.h"
 #include "gui/Docking.h"
 #include "gui/Screen.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 namespace keelhall {
 namespace {

@@ -2,8 +2,8 @@
 #include "gui/Edit.h"
 #include "gui/Screen.h"
 #include "gui/Timer.h"
+#include "host/driver/Driver.h"
 #include "rtl/Properties.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 namespace {

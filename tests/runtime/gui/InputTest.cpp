@@ -2,7 +2,7 @@
 #include "gui/Edit.h"
 #include "gui/Menus.h"
 #include "gui/Screen.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 namespace keelhall {
 namespace {

@@ -3,11 +3,11 @@
 #include "gui/Menus.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "host/driver/Driver.h"
 #include "rtl/Files.h"
 #include "rtl/Properties.h"
 #include "rtl/Text.h"
 #include "support/LibraryTest.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 namespace {

@@ -4,9 +4,9 @@
 #include "gui/Label.h"
 #include "gui/RichEdit.h"
 #include "gui/Screen.h"
+#include "host/driver/Driver.h"
 #include "rtl/Text.h"
 #include "support/LibraryTest.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 namespace {

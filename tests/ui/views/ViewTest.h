@@ -4,8 +4,8 @@
 #include "gui/Application.h"
 #include "gui/Screen.h"
 #include "gui/Timer.h"
+#include "host/driver/Driver.h"
 #include "support/LibraryTest.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 

@@ -1,4 +1,4 @@
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 #include <gmock/gmock.h>
 

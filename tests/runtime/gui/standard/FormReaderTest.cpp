@@ -4,7 +4,7 @@
 
 #include "SampleForm.h"
 #include "gui/Menus.h"
-#include "support/driver/Driver.h"
+#include "host/driver/Driver.h"
 
 namespace keelhall {
 namespace {

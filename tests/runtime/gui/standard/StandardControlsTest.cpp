@@ -2,8 +2,8 @@
 
 #include "SampleForm.h"
 #include "gui/Bitmap.h"
+#include "host/driver/Driver.h"
 #include "rtl/Files.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "SampleForm.h"
 #include "gui/FileDialogs.h"
+#include "host/driver/Driver.h"
 #include "rtl/Files.h"
-#include "support/driver/Driver.h"
 
 // After <windows.h>.
 #include <imm.h>

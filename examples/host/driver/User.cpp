@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "Driver.h"
 #include "rtl/Files.h"
 #include "rtl/Numbers.h"
 #include "rtl/Text.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/driver/Driver.h"
+#include "Driver.h"
 
 #include <cstdio>
 #include <exception>
