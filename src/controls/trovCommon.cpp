@@ -3,7 +3,6 @@
 #include <uxtheme.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "rtl/Numbers.h"
 
@@ -25,12 +24,10 @@ constexpr TBevelColors kBevels[] = {
     {fsButtonDown, clBtnText, clBtnText, clBtnShadow, clBtnShadow},
 };
 
-uint8_t Scaled(double fraction, int scale) {
-  return static_cast<uint8_t>(Round(std::clamp(fraction, 0.0, 1.0) * scale));
-}
-
-TColor FromFractions(double red, double green, double blue) {
-  return RGB(Scaled(red, 255), Scaled(green, 255), Scaled(blue, 255));
+// Colours are converted in whole numbers up to this one division, so that an exact half stays one and goes to
+// the even neighbour.
+uint8_t Scaled(int part, int whole, int scale) {
+  return static_cast<uint8_t>(Round(static_cast<double>(std::clamp(part, 0, whole)) * scale / whole));
 }
 
 TColor AddLightness(TColor color, int amount) {
@@ -100,44 +97,42 @@ TRect DrawFrame(TCanvas& canvas, const TRect& rect, TFrameStyleEx style, const T
 
 THLSColor ColorToHLS240(TColor color) {
   const COLORREF rgb = ColorToRGB(color);
-  const double r = GetRValue(rgb) / 255.0, g = GetGValue(rgb) / 255.0, b = GetBValue(rgb) / 255.0;
+  const int r = GetRValue(rgb), g = GetGValue(rgb), b = GetBValue(rgb);
   const auto [low, high] = std::minmax({r, g, b});
-  const double lightness = (high + low) / 2;
-  if (high == low) return {0, 0, Scaled(lightness, 240)};
+  const int sum = high + low, spread = high - low;
+  const uint8_t lightness = Scaled(sum, 2 * 255, 240);
+  if (spread == 0) return {0, 0, lightness};
 
-  const double spread = high - low;
-  const double saturation = spread / (lightness < 0.5 ? high + low : 2 - high - low);
-  const double hue = (r == high   ? (g - b) / spread
-                      : g == high ? 2 + (b - r) / spread
-                                  : 4 + (r - g) / spread) /
-                     6;
-  return {Scaled(hue < 0 ? hue + 1 : hue, 240), Scaled(saturation, 240), Scaled(lightness, 240)};
+  const int circle = 6 * spread;
+  const int hue = r == high ? g - b : g == high ? 2 * spread + b - r : 4 * spread + r - g;
+  return {Scaled(hue < 0 ? hue + circle : hue, circle, 240),
+          Scaled(spread, std::min(sum, 2 * 255 - sum), 240), lightness};
 }
 
 TColor HLS240ToColor(THLSColor color) {
   // 239 is no slip: the colours of existing frames depend on it.
-  const double hue = color.H / 239.0, saturation = color.S / 240.0, lightness = color.L / 240.0;
-  const double high =
-      lightness < 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
-  if (high <= 0) return clBlack;
-
-  const double low = 2 * lightness - high;
-  const int sextant = static_cast<int>(6 * hue);
-  const double travelled = (high - low) * (6 * hue - sextant);
-  const double rising = low + travelled, falling = high - travelled;
-  switch (sextant) {
+  constexpr int kCircle = 239;
+  constexpr int kFull = 240 * 240 * kCircle;
+  const auto mix = [](int red, int green, int blue) -> TColor {
+    return RGB(Scaled(red, kFull, 255), Scaled(green, kFull, 255), Scaled(blue, kFull, 255));
+  };
+  const int reach = color.S * std::min<int>(color.L, 240 - color.L);
+  const int high = (240 * color.L + reach) * kCircle, low = (240 * color.L - reach) * kCircle;
+  const int travelled = 2 * reach * (6 * color.H % kCircle);
+  const int rising = low + travelled, falling = high - travelled;
+  switch (6 * color.H / kCircle) {
     case 1:
-      return FromFractions(falling, high, low);
+      return mix(falling, high, low);
     case 2:
-      return FromFractions(low, high, rising);
+      return mix(low, high, rising);
     case 3:
-      return FromFractions(low, falling, high);
+      return mix(low, falling, high);
     case 4:
-      return FromFractions(rising, low, high);
+      return mix(rising, low, high);
     case 5:
-      return FromFractions(high, low, falling);
+      return mix(high, low, falling);
     default:
-      return FromFractions(high, rising, low);
+      return mix(high, rising, low);
   }
 }
 

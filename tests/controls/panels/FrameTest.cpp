@@ -16,6 +16,9 @@ TEST(Lightness, ColorsComeApartAndTogether) {
       {clFuchsia, {200, 240, 120}, RGB(255, 0, 250)},
       {RGB(255, 0, 1), {240, 240, 120}, RGB(255, 6, 0)},
       {RGB(51, 102, 153), {140, 120, 96}, RGB(51, 101, 153)},
+      // Saturations of exactly 22.5 and 52.5.
+      {RGB(35, 29, 29), {0, 22, 30}, RGB(35, 29, 29)},
+      {RGB(39, 25, 25), {0, 52, 30}, RGB(39, 25, 25)},
   };
   for (const auto& [color, parts, rebuilt] : cases) {
     EXPECT_EQ(ColorToHLS240(color), parts) << std::hex << color;
