@@ -61,7 +61,7 @@ void TFramedPanel::SetBevelWidth(int value) {
 }
 
 void TFramedPanel::SetTransparent(bool value) {
-  if (!ChangeAndInvalidate(transparent_, value)) return;
+  if (std::exchange(transparent_, value) == value) return;
   UpdateOpaque();
   for (TControl* child : Controls()) child->Invalidate();
 }
@@ -87,6 +87,12 @@ void TFramedPanel::UpdateFrame() {
   if (!window) return;
   Invalidate();
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+void TFramedPanel::UpdateOpaque() {
+  SetControlStyle(csOpaque, !SeeThrough());
+  if (HandleAllocated())
+    RedrawWindow(WindowHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 TRect TFramedPanel::AdjustFrameRect(const TRect& rect, bool with_border_width) const {

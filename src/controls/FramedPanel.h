@@ -73,7 +73,8 @@ class TFramedPanel : public TCustomControl {
     if (std::exchange(field, value) != value) UpdateFrame();
   }
   void UpdateFrame();
-  void UpdateOpaque() { SetControlStyle(csOpaque, !SeeThrough()); }
+  // After SeeThrough may have changed; the panel is repainted with its frame.
+  void UpdateOpaque();
 
   // What the two frames take on each of BorderSides, without the band between them.
   // Not abstract, since the layout already runs while this class is constructed.

@@ -37,10 +37,7 @@ const TClassInfo& TTrovPanel::Class() {
 }
 
 TTrovCustomPanel::TTrovCustomPanel() {
-  background_picture_.OnChange = [this](TObject*) {
-    UpdateOpaque();
-    Invalidate();
-  };
+  background_picture_.OnChange = [this](TObject*) { UpdateOpaque(); };
 }
 
 void TTrovCustomPanel::BeforeDestruction() {
@@ -88,7 +85,22 @@ void TTrovCustomPanel::PaintNonClient(TCanvas& canvas, const TRect& bounds) {
   TFramePair frame = FrameSettings();
   frame.BorderOuter = border_outer_;
   frame.BorderInner = border_inner_;
+  // A see-through rounded frame leaves pixels out, and the parent does not paint beneath its children.
+  if (frame.SeeThrough && border_outer_ == fsFlatRounded)
+    PaintParentBeneathOuterFrame(canvas.Handle(), bounds);
   DrawFramePair(canvas, bounds, frame);
+}
+
+void TTrovCustomPanel::PaintParentBeneathOuterFrame(HDC dc, const TRect& bounds) {
+  const TRect inside = InsetSides(bounds, BorderSides(), FrameThickness(border_outer_, BevelWidth()));
+  TRect window;
+  GetWindowRect(WindowHandle(), &window);
+  const TPoint client = ClientOrigin() - window.TopLeft();
+
+  const TSavedDC saved(dc);
+  ExcludeClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+  saved.MoveOrigin(client.x, client.y);
+  PaintParentTo(dc);
 }
 
 void TTrovCustomPanel::EraseBackground(HDC dc) {

@@ -65,6 +65,7 @@ class TTrovCustomPanel : public TFramedPanel {
   void DockClient(TDragDockObject& source) override;
 
  private:
+  void PaintParentBeneathOuterFrame(HDC dc, const TRect& bounds);
   void InvalidateMovedEdges(TSize old_size);
 
   TAlignment alignment_ = taCenter;

@@ -124,6 +124,18 @@ TEST_F(Panel, ATransparentPanelShowsItsParentWithoutASeam) {
   }
 }
 
+TEST_F(Panel, ARoundedFrameOfATransparentPanelLeavesItsCornersToTheParent) {
+  auto& panel = Put<TTrovPanel>(Bounds(10, 10, 5, 5));
+  Put<TShape>(Bounds(14, 14, 9, 9));
+  panel.SetTransparent(true);
+  panel.SetBorderOuter(fsFlatRounded);
+  EXPECT_TRUE(Paints(panel, {"..F..", ".F.F.", "F...F", ".F.F.", "..F.#"},
+                     {{'.', kFormColor}, {'F', kFlat}, {'#', clBlack}}));
+  panel.SetTransparent(false);
+  EXPECT_TRUE(Paints(panel, {"..F..", ".FcF.", "FcccF", ".FcF.", "..F.."},
+                     {{'.', kFormColor}, {'F', kFlat}, {'c', clBtnFace}}));
+}
+
 TEST_F(Panel, AHugeParentShowsThroughToItsFarCorner) {
   auto& back = Put<TTrovPanel>(Bounds(-4100, -3100, 4200, 3200));
   back.SetDoubleBuffered(false);

@@ -84,6 +84,11 @@ TEST_F(ProgressBar, TheTroughAndTheFillArePaintedBeforeTheSetterReturns) {
   bar.PushRange(50, 100);
   bar.Invalidate();
   EXPECT_TRUE(Paints(*form_, empty, legend));
+
+  // One that lies beyond the end leaves the frame whole.
+  bar.PushRange(200, 300);
+  bar.SetProgress(1);
+  EXPECT_TRUE(Shows(canvas, {"#HFFFFFFFFFF#"}, legend, {0, 2}));
 }
 
 TEST_F(ProgressBar, TheTextIsCenteredBetweenPrefixAndSuffix) {
