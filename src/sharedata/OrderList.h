@@ -45,7 +45,8 @@ class TBasicOrderList {
     if (Holds(place, key)) return false;
     TNode* next = place == nodes_.end() ? nullptr : place->get();
     TNode* node =
-        nodes_.insert(place, std::make_unique<TNode>(Before(place), next, key, std::move(data)))->get();
+        nodes_.insert(place, std::make_unique<TNode>(TNode{Before(place), next, key, std::move(data)}))
+            ->get();
     if (node->Prev) node->Prev->Next = node;
     if (node->Next) node->Next->Prev = node;
     return true;
