@@ -1,4 +1,5 @@
-// The state of the user interface, as it is published in named shared memory for another process.
+// The state of the user interface, as it is published in named shared memory for another process
+// (docs/shared-block.md). All of it belongs to the user-interface thread.
 #pragma once
 
 #include <cstdint>
@@ -93,7 +94,8 @@ struct IModuleViewDataInf : IInterface {
   virtual WideString ToJson() = 0;
   // The command of exactly that name, which is added when it is missing.
   virtual Ref<IControlDefInf> GetControl(const WideString& Name) = 0;
-  // Publishes a control under the name. Zeros for X, Y, W and H publish its own rectangle.
+  // Publishes a control under the name. Zeros for X, Y, W and H publish its own rectangle; a control without
+  // a window needs W and H, or gets its parent's. Raises EInvalidOperation unless it lies on a window.
   virtual void AddControl(const WideString& Name, TControl* Control, uint8_t Kind, const WideString& Caption,
                           int X, int Y, int W, int H, Ref<IControlDefInf>& Def) = 0;
   // SetRect with the control's bounds.
