@@ -12,7 +12,26 @@ wineserver=/usr/lib/wine/wineserver64
 
 # Replaces the shell with Wine. The locale selects code page 936.
 exec_wine() {
-  exec env HOME="$state/home" LOCPATH="$state/locale" LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+  # Debian's Wine has no preloader to reserve Windows' fixed addresses, so once in several thousand starts a
+  # randomly placed heap covers one and the program dies at once. A container may forbid the remedy.
+  local fixed_layout=(setarch --addr-no-randomize)
+  "${fixed_layout[@]}" true 2>/dev/null || fixed_layout=()
+  exec "${fixed_layout[@]}" env HOME="$state/home" LOCPATH="$state/locale" LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+}
+
+fail_with_log() {
+  tail -n 20 "$log" >&2
+  fail "$1; see $log"
+}
+
+# Runs one of Wine's own programs as a step of the set-up.
+set_up_with() {
+  (cd "$build" && exec_wine "$@") &>>"$log" 9>&- || fail_with_log "Wine's $1 failed with status $?"
+}
+
+stop_server() {
+  "$wineserver" --kill 2>/dev/null || true
+  "$wineserver" --wait
 }
 
 create_prefix() {
@@ -29,8 +48,8 @@ create_prefix() {
     printf '\xff\xfe'
     iconv -f UTF-8 -t UTF-16LE "$root/scripts/lib/prefix.reg"
   } >"$WINEPREFIX/drive_c/prefix.reg"
-  (cd "$build" && exec_wine regedit /S 'C:\prefix.reg') &>>"$log" 9>&- || fail "Wine did not start; see $log"
-  "$wineserver" --wait
+  set_up_with regedit /S 'C:\prefix.reg'
+  "$wineserver" --wait || fail_with_log "Wine's server did not end"
 
   local link
   while IFS= read -r -d '' link; do
@@ -45,31 +64,32 @@ start_display() {
   mkfifo "$state/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" &>>"$log" 9>&- &
   session_pids+=($!)
-  read -r number <"$state/display" || fail "Xvfb did not start; see $log"
+  read -r -t 300 number <"$state/display" || fail_with_log "Xvfb did not start"
   export DISPLAY=:$number
   # Without a compositor, layered windows lose their per-pixel alpha.
   xcompmgr &>>"$log" 9>&- &
   session_pids+=($!)
 }
 
-# Wine's desktop and services end with the last program and start again with the next, which is slow and
-# lets them inherit that program's output. An idle command shell keeps them for the whole session;
-# rundll32 is there for its hidden window, which brings the desktop up.
+# Wine's desktop ends with the last program and starts again with the next, which is slow and lets it
+# inherit that program's output. An idle command shell keeps it for the whole session; rundll32 is there
+# for its hidden window, which brings the desktop up.
 # The argument, Y or N, tells whether the display has a window manager: Wine waits two seconds for one
 # whenever a window is hidden.
 start_wine() {
-  (cd "$build" && exec_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f) &>>"$log" 9>&-
+  # A server that a program starts begins to shut down after it, and could take the next program along.
+  "$wineserver" --persistent </dev/null &>>"$log" 9>&- || fail_with_log "Wine's server did not start"
+  set_up_with reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f
   mkfifo "$state/shell-input" "$state/shell-output"
   (cd "$build" && exec_wine cmd /q /k 'rundll32 & echo ready') \
     <>"$state/shell-input" >"$state/shell-output" 2>>"$log" 9>&- &
   session_pids+=($!)
   exec 8<"$state/shell-output"
-  read -r -t 300 -u 8 || fail "Wine did not start; see $log"
+  read -r -t 300 -u 8 || fail_with_log "Wine's desktop did not start"
 }
 
 end_session() {
-  "$wineserver" --kill 2>/dev/null || true
-  "$wineserver" --wait
+  stop_server || true
   kill "${session_pids[@]}" 2>/dev/null || true
   wait
 }
@@ -95,7 +115,7 @@ start_session() {
   trap 'exit 143' TERM HUP
 
   # A session that was killed outright leaves its server behind.
-  "$wineserver" --kill 2>/dev/null || true
+  stop_server || fail "the Wine server of an earlier session did not end"
   local window_manager=Y
   if [[ ${1:-} != --keep-display ]]; then
     window_manager=N
