@@ -90,12 +90,12 @@ std::wstring TNVAEdit::FormatEditValue() const {
   return input_style_ == IsCurrency ? kCurrencySign + PlainValue() : PlainValue();
 }
 
-std::optional<double> TNVAEdit::NumberInText() const {
+std::optional<long double> TNVAEdit::NumberInText() const {
   std::wstring text = Text().substr(0, kLongestNumber);
   if (text.empty()) return 0;
   if (input_style_ == ISPercent && text.back() == L'%') text.pop_back();
   if (input_style_ == IsCurrency && text.front() == kCurrencySign) text.erase(0, 1);
-  return TryStrToFloat(text);
+  return TryStrToExtended(text);
 }
 
 void TNVAEdit::Change() {
@@ -107,7 +107,7 @@ void TNVAEdit::Change() {
 
 void TNVAEdit::Reformat() {
   const ScopedValue silent(OnChange, nullptr);
-  const std::optional<double> number = NumberInText();
+  const std::optional<long double> number = NumberInText();
   value_ = number.value_or(0);
   if (number || input_style_ == ISPercent || input_style_ == IsCurrency) SetValue(value_);
 }

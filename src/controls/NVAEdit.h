@@ -89,7 +89,7 @@ class TNVAEdit : public TCustomEdit {
   bool IsNumeric() const { return input_style_ != ISText; }
   bool HasError() const { return hint_type_ == htErr && !hint_text_.empty(); }
   std::wstring PlainValue() const;
-  std::optional<double> NumberInText() const;
+  std::optional<long double> NumberInText() const;
   void Reformat();
   bool AcceptsKey(wchar_t key);
   void AdjustTextRect();

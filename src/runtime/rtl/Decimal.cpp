@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "rtl/Text.h"
 
@@ -129,6 +130,20 @@ std::optional<double> TDecimal::ToDouble() const {
   double value = 0;
   const bool out_of_range = std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc();
   if (out_of_range && point > 0) return std::nullopt;
+  return negative ? -value : value;
+}
+
+// By hand, since this toolchain's from_chars gives no more than a double's digits. Up to 19 digits and 27
+// powers of ten are exact, which leaves one rounding.
+std::optional<long double> TDecimal::ToExtended() const {
+  const TDecimal kept = Rounded(std::numeric_limits<uint64_t>::digits10);
+  long double value = 0;
+  for (char digit : kept.digits) value = value * 10 + (digit - '0');
+  const int exponent = kept.point - kept.DigitCount();
+  long double scale = 1;
+  for (int i = 0; i < std::abs(exponent) && std::isfinite(scale); ++i) scale *= 10;
+  value = exponent < 0 ? value / scale : value * scale;
+  if (!std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
 

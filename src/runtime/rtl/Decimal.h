@@ -24,6 +24,7 @@ struct TDecimal {
   // Keeps the first `count` digits, rounding half away from zero.
   TDecimal Rounded(int count) const;
   std::optional<double> ToDouble() const;
+  std::optional<long double> ToExtended() const;
   std::optional<Currency> ToCurrency() const;
 
   bool negative = false;

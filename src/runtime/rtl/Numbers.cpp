@@ -77,6 +77,11 @@ double StrToFloat(std::wstring_view text, const TFormatSettings& settings) {
   throw EConvertError(WideFormat(L"'%s' is not a valid floating point value", text));
 }
 
+std::optional<long double> TryStrToExtended(std::wstring_view text) {
+  const std::optional<TDecimal> number = TDecimal::Parse(text, FormatSettings().DecimalSeparator);
+  return number ? number->ToExtended() : std::nullopt;
+}
+
 std::wstring FloatToStr(long double value, const TFormatSettings& settings) {
   return TNumber(value).General(TNumber::kGeneralDigits, settings);
 }

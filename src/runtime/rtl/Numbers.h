@@ -28,6 +28,8 @@ std::wstring IntToHex(uint64_t value, int digits);
 std::optional<double> TryStrToFloat(std::wstring_view text,
                                     const TFormatSettings& settings = FormatSettings());
 double StrToFloat(std::wstring_view text, const TFormatSettings& settings = FormatSettings());
+// The same with the 18 digits of an 80-bit float.
+std::optional<long double> TryStrToExtended(std::wstring_view text);
 
 // The shortest text with up to 15 significant digits; "1E20" and "1E-7" where fixed notation won't do.
 std::wstring FloatToStr(long double value, const TFormatSettings& settings = FormatSettings());

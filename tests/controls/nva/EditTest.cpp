@@ -42,7 +42,7 @@ TEST_F(Edit, ShowsTheBareNumberOnlyWhileFocused) {
     EXPECT_EQ(edit_.SelText(), L"12.50");
     user.Press(VK_END);
     user.Type(L"3");
-    EXPECT_EQ(edit_.Value(), 12.503);
+    EXPECT_EQ(edit_.Value(), 12.503L);
     edit_.OnChange = [](TObject*) { ADD_FAILURE() << "Reformatting is no change"; };
     user.Press(VK_RETURN);
     user.WaitUntil([&] { return elsewhere_.Focused(); });
@@ -58,16 +58,20 @@ TEST_F(Edit, ReformatsWhenTheFocusLeaves) {
   const struct {
     TInputStyle style;
     const wchar_t *entered, *shown;
-    double value;
+    long double value;
   } cases[] = {
       {IsCurrency, L"", L"￥0.00", 0},
       {IsCurrency, L"abc", L"￥0.00", 0},
-      {IsCurrency, L"1234567890123.456", L"￥1234567890123.46", 1234567890123.46},
+      {IsCurrency, L"1234567890123.456", L"￥1234567890123.46", 1234567890123.46L},
+      // More digits than a double holds.
+      {IsCurrency, L"99999999999999.99", L"￥99999999999999.99", 99999999999999.99L},
+      {ISNumber, L"9007199254740993", L"9007199254740993.00", 9007199254740993.0L},
       // What SetValue leaves in an edit that has the focus.
       {IsCurrency, L"￥8.00", L"￥8.00", 8},
       {ISPercent, L"3.00%", L"3.00%", 3},
-      {ISNumber, L"2.675", L"2.68", 2.68},
+      {ISNumber, L"2.675", L"2.68", 2.68L},
       {ISNumber, L"abc", L"abc", 0},
+      {ISNumber, L"1e99999", L"1e99999", 0},
       {IsFloat, L"-.5", L"-0.50", -0.5},
   };
   for (const auto& c : cases) {
