@@ -61,8 +61,8 @@ class TPNGImageButton : public TGraphicControl {
   void SetFixedWidth(int value) { ChangeAndInvalidate(fixed_width_, std::max(value, 0)); }
 
   // For form designers; the button does nothing with it.
-  TWinControl* FocusControl() const { return focus_control_; }
-  void SetFocusControl(TWinControl* control) { focus_control_ = control; }
+  TControl* FocusControl() const { return focus_control_; }
+  void SetFocusControl(TControl* control) { focus_control_ = control; }
 
   void SetParent(TWinControl* parent) override;
   void SetPopupMenu(TPopupMenu* menu) override;
@@ -98,7 +98,7 @@ class TPNGImageButton : public TGraphicControl {
   TPicture arrow_;
   TPoint icon_offset_;
   TPoint arrow_offset_;
-  Weak<TWinControl> focus_control_;
+  Weak<TControl> focus_control_;
   int fixed_height_ = 0;
   int fixed_width_ = 0;
   bool stretch_ = false;

@@ -93,6 +93,11 @@ TEST_F(CheckBox, PlacesItsCaptionAndShowsItsParent) {
   box_.SetAlignment(taRightJustify);
   EXPECT_EQ(InkBounds(box_, after_box, clWhite), left.Moved(118 - box_.Font().TextExtent(L"■").cx - 26, 0));
 
+  box_.SetDrawFocusRect(true);
+  EXPECT_EQ(InkBounds(box_, after_box, clWhite).Height(), left.Height());
+  box_.SetFocus();
+  EXPECT_EQ(InkBounds(box_, after_box, clWhite).Height(), box_.Font().TextExtent(L"■").cy + 2);
+
   box_.SetColor(clYellow);
   panel_.SetColor(clTeal);
   EXPECT_EQ(PixelOf(box_, 50, 11), clYellow);
