@@ -32,6 +32,8 @@ TCommonForm::TCommonForm(TComponent* owner)
   pnlBackground.SetGradientColorStart(kBackgroundColor);
   pnlBackground.SetGradientColorStop(kBackgroundColor);
   pnlBackground.SetUseGradient(true);
+  // The theme's gradient starts with a caption's text colour, on which dark prompts cannot be read.
+  pnlBackground.SetThemeAware(false);
 
   lblLeft.SetWidth(kMargin);
   lblRight.SetWidth(kMargin);
