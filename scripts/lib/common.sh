@@ -7,7 +7,7 @@ build=$root/build
 declare -A packages=(
   [x64]="cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest"
   [x86]="cmake ninja-build g++-mingw-w64-i686-posix libz-mingw-w64-dev"
-  [wine]="wine wine64 xvfb xauth xcompmgr locales fonts-wqy-microhei"
+  [wine]="wine wine64 xvfb xauth xcompmgr locales fonts-wine fonts-wqy-microhei"
   [format]="clang-format"
   # Independent implementations that tests and benchmarks compare with, and the native sanitizers.
   [references]="clang libclang-rt-14-dev zlib1g-dev libsqlite3-dev zip unzip p7zip-full openssl gzip"
