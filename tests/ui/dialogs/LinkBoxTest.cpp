@@ -1,0 +1,94 @@
+#include "DialogTest.h"
+#include "gui/RichEdit.h"
+#include "rtl/Files.h"
+#include "support/TestFolders.h"
+
+// After <windows.h>.
+#include <richedit.h>
+
+namespace keelhall {
+namespace {
+
+// For this process alone, the shell opens http addresses with LinkTarget.
+class LinkBox : public TLibraryTest {
+ protected:
+  LinkBox() {
+    RegCreateKeyW(HKEY_CURRENT_USER, kClasses, classes_.put());
+    const std::wstring command =
+        L'"' + BinaryPath("LinkTarget.exe").wstring() + L"\" \"" + ExpandFileName(kOpened) + L"\" \"%1\"";
+    RegSetKeyValueW(classes_.get(), L"http", L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
+    RegSetValueW(classes_.get(), L"http\\shell\\open\\command", REG_SZ, command.c_str(), 0);
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, classes_.get());
+  }
+  ~LinkBox() override {
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kClasses);
+  }
+
+  static std::string Opened() {
+    try {
+      return ReadFileBytes(kOpened);
+    } catch (const EFOpenError&) {
+      return {};
+    }
+  }
+
+ private:
+  static constexpr wchar_t kClasses[] = L"Software\\KeelhallLinkTest";
+  static constexpr wchar_t kOpened[] = L"opened.txt";
+
+  unique_hkey classes_;
+};
+
+TPoint CharacterAt(TRichEdit& edit, int index) {
+  POINTL corner{};
+  edit.Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&corner), index);
+  return edit.ClientToScreen({corner.x + 4, corner.y + 8});
+}
+
+// "L" for each character that is part of a link.
+std::string LinkPattern(TRichEdit& edit, int length) {
+  std::string pattern;
+  for (int i = 0; i < length; ++i) {
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    edit.Select(i, 1);
+    edit.Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    pattern += format.dwEffects & CFE_LINK ? 'L' : '-';
+  }
+  return pattern;
+}
+
+TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
+  const auto show = [&] {
+    EXPECT_EQ(UI().AskYesNo(L"url=见说明，\r\n说明或帮助 http://c.test/3 hplSufix="
+                            L"说明=http://a.test/1?x=y;没有=http://d.test;帮助=http://b.test/2", L""), 2);
+  };
+  With(kLinkBox, show, [](TUser& user, TForm& box) {
+    auto& edit = Find<TRichEdit>(box, L"redtInfo");
+    EXPECT_EQ(box.Width(), 468);
+    EXPECT_EQ(edit.Text(), L"见说明，\r\n说明或帮助 http://c.test/3 ");
+    EXPECT_EQ(LinkPattern(edit, 12), "-LL-----LL-L");
+
+    user.Click(CharacterAt(edit, 5));
+    std::string expected;
+    for (const auto& [index, target] : {std::pair{2, "http://a.test/1?x=y"}, {8, "http://b.test/2"}, {15, "http://c.test/3"}}) {
+      user.Click(CharacterAt(edit, index));
+      expected += target + std::string("\r\n");
+      user.WaitUntil([&] { return Opened().size() >= expected.size(); });
+      EXPECT_EQ(Opened(), expected);
+    }
+    user.Click(Find(box, L"btnRight"));
+  });
+}
+
+TEST_F(LinkBox, AnOddListFormatsNothing) {
+  for (const std::wstring list : {L"", L"说明", L"=x;;\"", L"="}) {
+    Inspect(kLinkBox, [&] { UI().ShowInfo(L"url=见说明hplSufix=" + list, L""); },
+            [](TForm& box) { EXPECT_EQ(LinkPattern(Find<TRichEdit>(box, L"redtInfo"), 3), "---"); });
+  }
+  With(kLinkBox, [&] { UI().ShowInfo(L"url=", L""); }, Presses({VK_RETURN}));
+}
+
+}  // namespace
+}  // namespace keelhall
