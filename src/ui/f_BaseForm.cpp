@@ -110,6 +110,7 @@ TSize TfrmBase::LargestSize() {
 void TfrmBase::FormCreate() {
   shadow_.reset(&Add<TFormShadow>());
   shadow_->SetForm(this);
+  LimitTitle();
 }
 
 void TfrmBase::FormShow() {
@@ -128,13 +129,14 @@ void TfrmBase::imgSysCloseClick() {
   SetModalResult(mrCancel);
 }
 
-// However long the title is, it leaves the close button free.
 void TfrmBase::Resize() {
-  if (lblSysTitle && btnSysClose) {
-    lblSysTitle->Constraints().SetMaxWidth(
-        std::max(btnSysClose->Left() - kTitleGap - lblSysTitle->Left(), 1));
-  }
+  if (btnSysClose) LimitTitle();
   TForm::Resize();
+}
+
+// However long the title is, it leaves the close button free.
+void TfrmBase::LimitTitle() {
+  lblSysTitle->Constraints().SetMaxWidth(std::max(btnSysClose->Left() - kTitleGap - lblSysTitle->Left(), 1));
 }
 
 }  // namespace keelhall

@@ -47,6 +47,8 @@ class TfrmBase : public TForm {
   void Resize() override;
 
  private:
+  void LimitTitle();
+
   Owned<TFormShadow> shadow_;
   bool is_modal_ = false;
 };

@@ -1,4 +1,6 @@
 // The input, selection, folder and file dialogs.
+#include <filesystem>
+
 #include "DialogTest.h"
 #include "gui/Application.h"
 #include "gui/ComboBox.h"
@@ -102,6 +104,10 @@ class SystemDialogs : public TLibraryTest {
 TEST_F(SystemDialogs, TheFolderBrowserStartsWhereItIsTold) {
   const std::wstring first = here_ + L"\\甲", second = here_ + L"\\한";
   ASSERT_TRUE(ForceDirectories(first) && ForceDirectories(second));
+  // Wine's browser does not recognise a folder whose access time its own reading has just changed.
+  for (std::filesystem::path folder : {first, second}) {
+    for (; folder.has_relative_path(); folder = folder.parent_path()) ListFolder(folder.wstring());
+  }
   struct TCase {
     std::wstring directory, initial, chosen;
   };

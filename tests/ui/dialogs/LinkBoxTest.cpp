@@ -18,12 +18,14 @@ class LinkBox : public TLibraryTest {
         L'"' + BinaryPath("LinkTarget.exe").wstring() + L"\" \"" + ExpandFileName(kOpened) + L"\" \"%1\"";
     RegSetKeyValueW(classes_.get(), L"http", L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
     RegSetValueW(classes_.get(), L"http\\shell\\open\\command", REG_SZ, command.c_str(), 0);
-    RegOverridePredefKey(HKEY_CLASSES_ROOT, classes_.get());
   }
   ~LinkBox() override {
     RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, kClasses);
   }
+
+  // Not before the box shows, since reading its pictures takes the system's own classes.
+  void DivertShell() const { RegOverridePredefKey(HKEY_CLASSES_ROOT, classes_.get()); }
 
   static std::string Opened() {
     try {
@@ -64,7 +66,8 @@ TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
     EXPECT_EQ(UI().AskYesNo(L"url=见说明，\r\n说明或帮助 http://c.test/3 hplSufix="
                             L"说明=http://a.test/1?x=y;没有=http://d.test;帮助=http://b.test/2", L""), 2);
   };
-  With(kLinkBox, show, [](TUser& user, TForm& box) {
+  With(kLinkBox, show, [&](TUser& user, TForm& box) {
+    DivertShell();
     auto& edit = Find<TRichEdit>(box, L"redtInfo");
     EXPECT_EQ(box.Width(), 468);
     EXPECT_EQ(edit.Text(), L"见说明，\r\n说明或帮助 http://c.test/3 ");

@@ -158,7 +158,7 @@ TEST_F(MessageBoxes, ConsentTakesTheCheckBoxFirst) {
 
 TEST_F(MessageBoxes, CheckingCanAskAQuestionOfItsOwn) {
   const auto reply = [](TUser& user, const wchar_t* button) {
-    TForm& question = user.WaitForForm(kBox);
+    TForm& question = user.WaitForForm(std::wstring(kBox) + L"_1");
     EXPECT_EQ(TextOf(question, L"lblMsg"), L"真的？  ");
     user.Click(Find(question, button));
   };
