@@ -1,6 +1,8 @@
 #include "gui/AlphaImage.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "gui/GdiPlus.h"
 #include "rtl/Properties.h"
@@ -37,6 +39,48 @@ TPixel Premultiplied(TPixel pixel) {
   return {scale(pixel.blue), scale(pixel.green), scale(pixel.red), pixel.alpha};
 }
 
+struct TDecoded {
+  TSize size;
+  std::vector<TPixel> pixels;
+};
+
+TDecoded DecodePicture(std::string_view bytes) {
+  if (!IsWholePictureFile(bytes)) ThrowDamaged();
+  const TGdiPlusSession session;
+  const unique_stream stream = NewStream(bytes);
+  Gdiplus::Bitmap bitmap(stream.get());
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) ThrowDamaged();
+
+  const TSize size(bitmap.GetWidth(), bitmap.GetHeight());
+  TGraphic::CheckSize(size);
+  std::vector<TPixel> pixels(size.cx * size.cy);
+  Gdiplus::BitmapData data{};
+  data.Stride = size.cx * sizeof(TPixel);
+  data.Scan0 = pixels.data();
+  const Gdiplus::Rect all(0, 0, size.cx, size.cy);
+  constexpr UINT kIntoOurBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
+  if (bitmap.LockBits(&all, kIntoOurBuffer, PixelFormat32bppARGB, &data) != Gdiplus::Ok) ThrowDamaged();
+  bitmap.UnlockBits(&data);
+  return {size, std::move(pixels)};
+}
+
+constexpr size_t kLargestIconFile = 16 * 1024;
+
+// Every dialog loads the same few icons, and starting the decoder for each would take most of its time.
+TDecoded DecodeIcon(std::string_view bytes) {
+  constexpr size_t kMostIcons = 64;
+  constexpr size_t kMostPixels = 64 * 64;
+  static std::mutex mutex;
+  static std::map<std::string, TDecoded, std::less<>> icons;
+
+  const std::lock_guard lock(mutex);
+  if (const auto known = icons.find(bytes); known != icons.end()) return known->second;
+  TDecoded decoded = DecodePicture(bytes);
+  if (icons.size() == kMostIcons) icons.clear();
+  if (decoded.pixels.size() <= kMostPixels) icons.emplace(bytes, decoded);
+  return decoded;
+}
+
 }  // namespace
 
 const TClassInfo& TAlphaImage::Class() {
@@ -66,23 +110,8 @@ void TAlphaImage::LoadFromMemory(std::string_view bytes) {
 }
 
 void TAlphaImage::Decode(std::string_view bytes) {
-  if (!IsWholePictureFile(bytes)) ThrowDamaged();
-  const TGdiPlusSession session;
-  const unique_stream stream = NewStream(bytes);
-  Gdiplus::Bitmap bitmap(stream.get());
-  if (bitmap.GetLastStatus() != Gdiplus::Ok) ThrowDamaged();
-
-  const TSize size(bitmap.GetWidth(), bitmap.GetHeight());
-  CheckSize(size);
-  std::vector<TPixel> pixels(size.cx * size.cy);
-  Gdiplus::BitmapData data{};
-  data.Stride = size.cx * sizeof(TPixel);
-  data.Scan0 = pixels.data();
-  const Gdiplus::Rect all(0, 0, size.cx, size.cy);
-  constexpr UINT kIntoOurBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
-  if (bitmap.LockBits(&all, kIntoOurBuffer, PixelFormat32bppARGB, &data) != Gdiplus::Ok) ThrowDamaged();
-  bitmap.UnlockBits(&data);
-  Reset(size, std::move(pixels));
+  TDecoded decoded = bytes.size() <= kLargestIconFile ? DecodeIcon(bytes) : DecodePicture(bytes);
+  Reset(decoded.size, std::move(decoded.pixels));
 }
 
 std::string TAlphaImage::EncodePng() const {

@@ -55,10 +55,10 @@ class TGraphic : public TLoadablePicture {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
- protected:
   // Raises EInvalidGraphic for a size that is negative or too large to hold.
   static void CheckSize(TSize size);
 
+ protected:
   bool transparent_ = false;
 
  private:
