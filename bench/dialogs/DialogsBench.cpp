@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cmath>
 
-#include "support/Bench.h"
 #include "gui/Application.h"
 #include "gui/Timer.h"
 #include "host/Library.h"
+#include "support/Bench.h"
 
 namespace keelhall {
 namespace {

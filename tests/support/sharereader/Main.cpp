@@ -98,9 +98,16 @@ void Click(const TPublishedCommand& command) {
     return command.Handle == 0 || window == WindowOf(command.Handle) ||
            IsChild(WindowOf(command.Handle), window);
   });
-  SetCursorPos(point.x, point.y);
-  INPUT input[] = {{INPUT_MOUSE, {.mi = {0, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0}}},
-                   {INPUT_MOUSE, {.mi = {0, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0}}}};
+  // Each event brings its own position: the echo of an earlier move may still put the pointer elsewhere.
+  const auto event = [&](DWORD button) {
+    const auto units = [](LONG pixel, int metric) {
+      return (pixel * 0x10000 + 0x8000) / GetSystemMetrics(metric);
+    };
+    const DWORD flags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    return INPUT{INPUT_MOUSE,
+                 {.mi = {units(point.x, SM_CXSCREEN), units(point.y, SM_CYSCREEN), 0, flags, 0, 0}}};
+  };
+  INPUT input[] = {event(MOUSEEVENTF_LEFTDOWN), event(MOUSEEVENTF_LEFTUP)};
   Checked(SendInput(std::size(input), input, sizeof(INPUT)), "SendInput");
 }
 

@@ -15,19 +15,23 @@ TEST_F(BaseForm, TheSkinIsForTwoSystemCodesOnly) {
     SCOPED_TRACE(testing::PrintToString(code));
     host_.GlobalAccess->SystemCode = code;
     WideString item;
-    Inspect(kSelection, [&] { UI().SelectItem(L"题", L"文", L"甲", item); }, [&](TForm& form) {
-      EXPECT_EQ(Find(form, L"lblInfo").Font().Color(), skinned ? 1 : 0x333333);
-      EXPECT_EQ(form.Color(), skinned ? 2 : clBtnFace);
-      EXPECT_EQ(Find(form, L"lblSysTitle").Font().Color(), skinned ? 3 : 0x333333);
-      EXPECT_EQ(Find<TXPComboBox>(form, L"cbxItems").SelectBorderColor(), skinned ? 4 : clGray);
-    });
+    Inspect(
+        kSelection, [&] { UI().SelectItem(L"题", L"文", L"甲", item); },
+        [&](TForm& form) {
+          EXPECT_EQ(Find(form, L"lblInfo").Font().Color(), skinned ? 1 : 0x333333);
+          EXPECT_EQ(form.Color(), skinned ? 2 : clBtnFace);
+          EXPECT_EQ(Find(form, L"lblSysTitle").Font().Color(), skinned ? 3 : 0x333333);
+          EXPECT_EQ(Find<TXPComboBox>(form, L"cbxItems").SelectBorderColor(), skinned ? 4 : clGray);
+        });
   };
 
   expect_skin(L"KVD7", false);
-  EXPECT_THAT(LoggedErrors(), testing::ElementsAre(L"TfrmBase.SetXPControls 控件风格配置文件【" + file + L"】不存在！"));
+  EXPECT_THAT(LoggedErrors(),
+              testing::ElementsAre(L"TfrmBase.SetXPControls 控件风格配置文件【" + file + L"】不存在！"));
 
-  WriteFileBytes(file, "[SysSkin]\r\ngclSysFontColor=1\r\ngclModuleBackColor=2\r\ngclFormTitleFontColor=3\r\n"
-                       "gclXpCmbSelectBorderColor=4\r\n");
+  WriteFileBytes(file,
+                 "[SysSkin]\r\ngclSysFontColor=1\r\ngclModuleBackColor=2\r\ngclFormTitleFontColor=3\r\n"
+                 "gclXpCmbSelectBorderColor=4\r\n");
   const ScopeExit remove([&] { DeleteFileW(file.c_str()); });
   for (const wchar_t* code : {L"KVD7", L"97"}) expect_skin(code, true);
   for (const wchar_t* code : {L"kvd7", L"970", L""}) expect_skin(code, false);
@@ -37,19 +41,22 @@ TEST_F(BaseForm, ABoxIsAnOrdinaryWindowOfTheMainFormAndIsDraggedByItsTitle) {
   const auto main = Make<TForm>();
   Application().SetMainForm(main.get());
   main->Show();
-  With(kBox, [&] { UI().ShowInfo(L"文", L""); }, [&](TUser& user, TForm& box) {
-    EXPECT_EQ(GetForegroundWindow(), box.Handle());
-    EXPECT_EQ(GetWindow(box.Handle(), GW_OWNER), main->Handle());
-    EXPECT_EQ(GetWindowLongW(box.Handle(), GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW), WS_EX_TOOLWINDOW);
-    for (const wchar_t* handle : {L"lblSysTitle", L"pnltitle"}) {
-      const TPoint shift(40, 30);
-      const TPoint expected = box.BoundsRect().TopLeft() + shift;
-      const TPoint start = TScreenArea(Find(box, handle)).Center();
-      user.Drag(start, start + shift);
-      user.WaitUntil([&] { return box.BoundsRect().TopLeft() == expected; });
-    }
-    user.Press(VK_RETURN);
-  });
+  With(
+      kBox, [&] { UI().ShowInfo(L"文", L""); },
+      [&](TUser& user, TForm& box) {
+        EXPECT_EQ(GetForegroundWindow(), box.Handle());
+        EXPECT_EQ(GetWindow(box.Handle(), GW_OWNER), main->Handle());
+        EXPECT_EQ(GetWindowLongW(box.Handle(), GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
+                  WS_EX_TOOLWINDOW);
+        for (const wchar_t* handle : {L"lblSysTitle", L"pnltitle"}) {
+          const TPoint shift(40, 30);
+          const TPoint expected = box.BoundsRect().TopLeft() + shift;
+          const TPoint start = TScreenArea(Find(box, handle)).Center();
+          user.Drag(start, start + shift);
+          user.WaitUntil([&] { return box.BoundsRect().TopLeft() == expected; });
+        }
+        user.Press(VK_RETURN);
+      });
   EXPECT_TRUE(main->Active());
 }
 
@@ -63,11 +70,16 @@ TEST_F(DialogLifeCycle, TwoHundredDialogsLeaveNothingBehind) {
     const auto look = [](TForm&) {};
     WideString value;
     while (rounds-- > 0) {
-      Inspect(kBox, [&] { ui->ConfirmChecked(L"文", L"勾"); }, look);
-      With(kBox, [&] { ui->ShowError(L"文", L"详情"); }, Presses({VK_TAB, VK_RETURN, VK_ESCAPE}));
-      Inspect(kLinkBox, [&] { ui->ShowInfo(L"url=文hplSufix=文=a", L""); }, look);
-      Inspect(kInput, [&] { ui->InputText(L"题", value, L"文", false); }, look);
-      Inspect(kSelection, [&] { ui->SelectItem(L"题", L"文", L"甲", value); }, look);
+      Inspect(
+          kBox, [&] { ui->ConfirmChecked(L"文", L"勾"); }, look);
+      With(
+          kBox, [&] { ui->ShowError(L"文", L"详情"); }, Presses({VK_TAB, VK_RETURN, VK_ESCAPE}));
+      Inspect(
+          kLinkBox, [&] { ui->ShowInfo(L"url=文hplSufix=文=a", L""); }, look);
+      Inspect(
+          kInput, [&] { ui->InputText(L"题", value, L"文", false); }, look);
+      Inspect(
+          kSelection, [&] { ui->SelectItem(L"题", L"文", L"甲", value); }, look);
     }
   };
   // The runtime keeps the fonts and the like that it makes on first use.

@@ -21,14 +21,16 @@ using SelectDialog = TLibraryTest;
 TEST_F(InputDialog, TakesATextFromTheKeyboardAlone) {
   for (const bool password : {false, true}) {
     WideString value = L"不用";
-    With(kInput, [&] { EXPECT_TRUE(UI().InputText(L"名称", value, L"原值", password)); }, [&](TUser& user, TForm& form) {
-      EXPECT_EQ(TextOf(form, L"lblSysTitle"), L"名称");
-      EXPECT_EQ(TextOf(form, L"edtText"), L"原值");
-      EXPECT_EQ(Find<TCustomEdit>(form, L"edtText").Send(EM_GETPASSWORDCHAR), password ? L'*' : 0);
-      user.Type(L" 新值1");
-      user.Press(VK_RETURN);
-      user.Press(VK_RETURN);
-    });
+    With(
+        kInput, [&] { EXPECT_TRUE(UI().InputText(L"名称", value, L"原值", password)); },
+        [&](TUser& user, TForm& form) {
+          EXPECT_EQ(TextOf(form, L"lblSysTitle"), L"名称");
+          EXPECT_EQ(TextOf(form, L"edtText"), L"原值");
+          EXPECT_EQ(Find<TCustomEdit>(form, L"edtText").Send(EM_GETPASSWORDCHAR), password ? L'*' : 0);
+          user.Type(L" 新值1");
+          user.Press(VK_RETURN);
+          user.Press(VK_RETURN);
+        });
     EXPECT_EQ(value, L" 新值1");
   }
 }
@@ -36,7 +38,8 @@ TEST_F(InputDialog, TakesATextFromTheKeyboardAlone) {
 TEST_F(InputDialog, CancelledItLeavesTheValue) {
   for (const TFormScript& script : {Presses({VK_TAB, VK_TAB, VK_RETURN}), Clicks({L"btnSysClose"})}) {
     WideString value = L"不变";
-    With(kInput, [&] { EXPECT_FALSE(UI().InputText(L"", value, L"原值", false)); }, script);
+    With(
+        kInput, [&] { EXPECT_FALSE(UI().InputText(L"", value, L"原值", false)); }, script);
     EXPECT_EQ(value, L"不变");
   }
 }
@@ -44,7 +47,9 @@ TEST_F(InputDialog, CancelledItLeavesTheValue) {
 TEST_F(SelectDialog, AnswersTheChosenOrTheTypedText) {
   WideString selected;
   const auto answers = [&](int answer) {
-    return [&, answer] { EXPECT_EQ(UI().SelectItem(L"税种", L"请选择", L"甲,乙 丙,\"丁 丁\"", selected), answer); };
+    return [&, answer] {
+      EXPECT_EQ(UI().SelectItem(L"税种", L"请选择", L"甲,乙 丙,\"丁 丁\"", selected), answer);
+    };
   };
   With(kSelection, answers(0), [](TUser& user, TForm& form) {
     EXPECT_EQ(TextOf(form, L"lblSysTitle"), L"税种");
@@ -111,16 +116,18 @@ TEST_F(SystemDialogs, TheFolderBrowserStartsWhereItIsTold) {
   struct TCase {
     std::wstring directory, initial, chosen;
   };
-  for (const TCase& each : {TCase{first, L"", first}, {first, second + L"\\", second}, {here_ + L"\\无", L"", here_}}) {
+  for (const TCase& each :
+       {TCase{first, L"", first}, {first, second + L"\\", second}, {here_ + L"\\无", L"", here_}}) {
     WideString folder = each.directory;
     End([&] { EXPECT_TRUE(UI().SelectFolder(folder, L"选择", each.initial)); }, L"frmSelectFile", IDOK);
     EXPECT_EQ(folder, each.chosen);
   }
 
   WideString folder = L"无";
-  End([&] { EXPECT_FALSE(UI().SelectFolder(folder, L"选择", first)); }, L"frmSelectFile", IDCANCEL, [](TUser&, HWND dialog) {
-    EXPECT_EQ(TScreenArea(dialog).Center(), TPoint(Screen().Width() / 2, Screen().Height() / 2));
-  });
+  End([&] { EXPECT_FALSE(UI().SelectFolder(folder, L"选择", first)); }, L"frmSelectFile", IDCANCEL,
+      [](TUser&, HWND dialog) {
+        EXPECT_EQ(TScreenArea(dialog).Center(), TPoint(Screen().Width() / 2, Screen().Height() / 2));
+      });
   EXPECT_EQ(folder, L"无");
 }
 
@@ -144,9 +151,11 @@ TEST_F(SystemDialogs, FileNamesChangeOnlyWhenConfirmed) {
 
   WriteFileBytes(here_ + L"\\b.txt", "1");
   const auto type_name = [](TUser& user, HWND) { user.Type(L"b.txt"); };
-  End([&] { EXPECT_FALSE(UI().OpenFile(file, L"选择", L"文本|*.txt", L"")); }, L"frmOpenFile", IDCANCEL, type_name);
+  End([&] { EXPECT_FALSE(UI().OpenFile(file, L"选择", L"文本|*.txt", L"")); }, L"frmOpenFile", IDCANCEL,
+      type_name);
   EXPECT_EQ(file, here_ + L"\\申报한.txt");
-  End([&] { EXPECT_TRUE(UI().OpenFile(file, L"选择", L"文本|*.txt", L"")); }, L"frmOpenFile", IDOK, type_name);
+  End([&] { EXPECT_TRUE(UI().OpenFile(file, L"选择", L"文本|*.txt", L"")); }, L"frmOpenFile", IDOK,
+      type_name);
   EXPECT_EQ(file, here_ + L"\\b.txt");
 }
 

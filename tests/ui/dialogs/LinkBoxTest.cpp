@@ -64,7 +64,9 @@ std::string LinkPattern(TRichEdit& edit, int length) {
 TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
   const auto show = [&] {
     EXPECT_EQ(UI().AskYesNo(L"url=见说明，\r\n说明或帮助 http://c.test/3 hplSufix="
-                            L"说明=http://a.test/1?x=y;没有=http://d.test;帮助=http://b.test/2", L""), 2);
+                            L"说明=http://a.test/1?x=y;没有=http://d.test;帮助=http://b.test/2",
+                            L""),
+              2);
   };
   With(kLinkBox, show, [&](TUser& user, TForm& box) {
     DivertShell();
@@ -75,7 +77,8 @@ TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
 
     user.Click(CharacterAt(edit, 5));
     std::string expected;
-    for (const auto& [index, target] : {std::pair{2, "http://a.test/1?x=y"}, {8, "http://b.test/2"}, {15, "http://c.test/3"}}) {
+    for (const auto& [index, target] :
+         {std::pair{2, "http://a.test/1?x=y"}, {8, "http://b.test/2"}, {15, "http://c.test/3"}}) {
       user.Click(CharacterAt(edit, index));
       expected += target + std::string("\r\n");
       user.WaitUntil([&] { return Opened().size() >= expected.size(); });
@@ -87,10 +90,12 @@ TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
 
 TEST_F(LinkBox, AnOddListFormatsNothing) {
   for (const std::wstring list : {L"", L"说明", L"=x;;\"", L"="}) {
-    Inspect(kLinkBox, [&] { UI().ShowInfo(L"url=见说明hplSufix=" + list, L""); },
-            [](TForm& box) { EXPECT_EQ(LinkPattern(Find<TRichEdit>(box, L"redtInfo"), 3), "---"); });
+    Inspect(
+        kLinkBox, [&] { UI().ShowInfo(L"url=见说明hplSufix=" + list, L""); },
+        [](TForm& box) { EXPECT_EQ(LinkPattern(Find<TRichEdit>(box, L"redtInfo"), 3), "---"); });
   }
-  With(kLinkBox, [&] { UI().ShowInfo(L"url=", L""); }, Presses({VK_RETURN}));
+  With(
+      kLinkBox, [&] { UI().ShowInfo(L"url=", L""); }, Presses({VK_RETURN}));
 }
 
 }  // namespace

@@ -21,28 +21,128 @@ struct TBoxCase {
 };
 
 const TBoxCase kBoxCases[] = {
-    {"Info", [](IUIService& ui, bool&) { return ui.ShowInfo(L"文", L""), 0; }, L"提示信息", L"imgInfo", {{L"确定", 0}}, 0},
-    {"Error", [](IUIService& ui, bool&) { return ui.ShowError(L"文", L""), 0; }, L"错误信息", L"imgError", {{L"确定", 0}}, 0},
-    {"Warning", [](IUIService& ui, bool&) { return ui.ShowWarning(L"文", L""), 0; }, L"警告信息", L"imgWarn", {{L"确定", 0}}, 0},
-    {"Confirm", [](IUIService& ui, bool&) -> int { return ui.Confirm(L"文", L""); }, L"确认信息", L"imgConfirm", {{L"确定", 1}, {L"取消", 0}}, 0},
-    {"YesNoCancel", [](IUIService& ui, bool&) { return ui.AskYesNoCancel(L"文", L""); }, L"确认信息", L"imgConfirm", {{L"是", 1}, {L"否", 2}, {L"取消", 3}}, 3},
-    {"YesNo", [](IUIService& ui, bool&) { return ui.AskYesNo(L"文", L""); }, L"确认信息", L"imgConfirm", {{L"是", 1}, {L"否", 2}}, 2},
-    {"YesNoCancelCheck", [](IUIService& ui, bool& c) { return ui.AskYesNoCancelCheck(L"文", c, L"勾"); }, L"确认信息", L"imgConfirm", {{L"是", 1}, {L"否", 2}, {L"取消", 3}}, 3},
-    {"YesNoCheck", [](IUIService& ui, bool& c) { return ui.AskYesNoCheck(L"文", c, L"勾"); }, L"确认信息", L"imgConfirm", {{L"是", 1}, {L"否", 2}}, 2},
-    {"SuccessCheck", [](IUIService& ui, bool& c) { return ui.ShowSuccessCheck(L"文", c, L"勾"); }, L"确认信息", L"imgConfirm", {{L"确定", 1}}, 2},
-    {"SuccessCheckTitled", [](IUIService& ui, bool& c) { return ui.ShowSuccessCheckTitled(L"题", L"文", c, L"勾"); }, L"题", L"imgConfirm", {{L"确定", 1}}, 2},
-    {"OpenFolderClose", [](IUIService& ui, bool&) { return ui.AskOpenFolderClose(L"文", L""); }, L"提示信息", L"imgConfirm", {{L"打开", 1}, {L"打开文件夹", 2}, {L"关闭", 3}}, 3},
-    {"ConfirmChecked", [](IUIService& ui, bool&) -> int { return ui.ConfirmChecked(L"文", L"勾"); }, L"确认信息", L"imgConfirm", {{L"确定", 1}, {L"取消", 0}}, 0},
-    {"InfoChecked", [](IUIService& ui, bool&) -> int { return ui.InfoChecked(L"文", L"勾"); }, L"提示信息", L"imgConfirm", {{L"确定", 1}}, 0},
-    {"YesNoConfirmCheck", [](IUIService& ui, bool& c) { return ui.AskYesNoConfirmCheck(L"文", c, L"勾", L"问"); }, L"确认信息", L"imgConfirm", {{L"是", 1}, {L"否", 2}}, 2},
-    {"ThreeButtons", [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;\"乙 乙\";丙"); }, L"题", L"imgInfo", {{L"甲", 1}, {L"乙 乙", 2}, {L"丙", 3}}, 3},
-    {"ThreeButtonsWithoutTheSecond", [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;;丙"); }, L"题", L"imgInfo", {{L"甲", 1}, {L"丙", 2}}, 3},
-    {"TwoCaptions", [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;乙"); }, L"题", L"imgInfo", {}, 3},
-    {"OneButton", [](IUIService& ui, bool&) { return ui.AskOneButton(L"题", L"文", L"甲"); }, L"题", L"imgInfo", {{L"甲", 1}}, 3},
+    {"Info",
+     [](IUIService& ui, bool&) { return ui.ShowInfo(L"文", L""), 0; },
+     L"提示信息",
+     L"imgInfo",
+     {{L"确定", 0}},
+     0},
+    {"Error",
+     [](IUIService& ui, bool&) { return ui.ShowError(L"文", L""), 0; },
+     L"错误信息",
+     L"imgError",
+     {{L"确定", 0}},
+     0},
+    {"Warning",
+     [](IUIService& ui, bool&) { return ui.ShowWarning(L"文", L""), 0; },
+     L"警告信息",
+     L"imgWarn",
+     {{L"确定", 0}},
+     0},
+    {"Confirm",
+     [](IUIService& ui, bool&) -> int { return ui.Confirm(L"文", L""); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"确定", 1}, {L"取消", 0}},
+     0},
+    {"YesNoCancel",
+     [](IUIService& ui, bool&) { return ui.AskYesNoCancel(L"文", L""); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"是", 1}, {L"否", 2}, {L"取消", 3}},
+     3},
+    {"YesNo",
+     [](IUIService& ui, bool&) { return ui.AskYesNo(L"文", L""); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"是", 1}, {L"否", 2}},
+     2},
+    {"YesNoCancelCheck",
+     [](IUIService& ui, bool& c) { return ui.AskYesNoCancelCheck(L"文", c, L"勾"); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"是", 1}, {L"否", 2}, {L"取消", 3}},
+     3},
+    {"YesNoCheck",
+     [](IUIService& ui, bool& c) { return ui.AskYesNoCheck(L"文", c, L"勾"); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"是", 1}, {L"否", 2}},
+     2},
+    {"SuccessCheck",
+     [](IUIService& ui, bool& c) { return ui.ShowSuccessCheck(L"文", c, L"勾"); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"确定", 1}},
+     2},
+    {"SuccessCheckTitled",
+     [](IUIService& ui, bool& c) { return ui.ShowSuccessCheckTitled(L"题", L"文", c, L"勾"); },
+     L"题",
+     L"imgConfirm",
+     {{L"确定", 1}},
+     2},
+    {"OpenFolderClose",
+     [](IUIService& ui, bool&) { return ui.AskOpenFolderClose(L"文", L""); },
+     L"提示信息",
+     L"imgConfirm",
+     {{L"打开", 1}, {L"打开文件夹", 2}, {L"关闭", 3}},
+     3},
+    {"ConfirmChecked",
+     [](IUIService& ui, bool&) -> int { return ui.ConfirmChecked(L"文", L"勾"); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"确定", 1}, {L"取消", 0}},
+     0},
+    {"InfoChecked",
+     [](IUIService& ui, bool&) -> int { return ui.InfoChecked(L"文", L"勾"); },
+     L"提示信息",
+     L"imgConfirm",
+     {{L"确定", 1}},
+     0},
+    {"YesNoConfirmCheck",
+     [](IUIService& ui, bool& c) { return ui.AskYesNoConfirmCheck(L"文", c, L"勾", L"问"); },
+     L"确认信息",
+     L"imgConfirm",
+     {{L"是", 1}, {L"否", 2}},
+     2},
+    {"ThreeButtons",
+     [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;\"乙 乙\";丙"); },
+     L"题",
+     L"imgInfo",
+     {{L"甲", 1}, {L"乙 乙", 2}, {L"丙", 3}},
+     3},
+    {"ThreeButtonsWithoutTheSecond",
+     [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;;丙"); },
+     L"题",
+     L"imgInfo",
+     {{L"甲", 1}, {L"丙", 2}},
+     3},
+    {"TwoCaptions",
+     [](IUIService& ui, bool&) { return ui.AskThreeButtons(L"题", L"文", L"甲;乙"); },
+     L"题",
+     L"imgInfo",
+     {},
+     3},
+    {"OneButton",
+     [](IUIService& ui, bool&) { return ui.AskOneButton(L"题", L"文", L"甲"); },
+     L"题",
+     L"imgInfo",
+     {{L"甲", 1}},
+     3},
     // No operation of the service has the next two types, or tells the answer of the last.
     {"Bare", [](IUIService&, bool&) { return ShowMessageByType(mdBare, L"文"); }, L"标题", L"", {}, 2},
-    {"Unknown", [](IUIService&, bool&) { return ShowMessageByType(TMsgDlgType{255}, L"文"); }, L"标题", L"", {}, 2},
-    {"InfoByType", [](IUIService&, bool&) { return ShowMessageByType(mdInfo, L"文"); }, L"提示信息", L"imgInfo", {{L"确定", 1}}, 2},
+    {"Unknown",
+     [](IUIService&, bool&) { return ShowMessageByType(TMsgDlgType{255}, L"文"); },
+     L"标题",
+     L"",
+     {},
+     2},
+    {"InfoByType",
+     [](IUIService&, bool&) { return ShowMessageByType(mdInfo, L"文"); },
+     L"提示信息",
+     L"imgInfo",
+     {{L"确定", 1}},
+     2},
 };
 
 void PrintTo(const TBoxCase& box, std::ostream* out) { *out << box.name; }
@@ -52,7 +152,8 @@ class EveryBox : public TLibraryTest, public testing::WithParamInterface<TBoxCas
   int Answer(const TFormScript& script) {
     int answer = -1;
     bool checked = false;
-    With(kBox, [&] { answer = GetParam().show(UI(), checked); }, script);
+    With(
+        kBox, [&] { answer = GetParam().show(UI(), checked); }, script);
     return answer;
   }
 };
@@ -92,16 +193,19 @@ TEST_F(MessageBoxes, AnswerToTheKeyboardAndTheCloseButton) {
   for (const auto& [script, expected] : cases) {
     int answer = 0;
     bool checked = false;
-    With(kBox, [&] { answer = UI().AskYesNoCancelCheck(L"保存？", checked, L"不再提示"); }, script);
+    With(
+        kBox, [&] { answer = UI().AskYesNoCancelCheck(L"保存？", checked, L"不再提示"); }, script);
     EXPECT_EQ(answer, expected);
     EXPECT_FALSE(checked);
   }
 }
 
 TEST_F(MessageBoxes, ABlankNoticeShowsNothingButABlankQuestionDoes) {
-  Drive([&] { UI().ShowInfo(L" \\n", L"详情"), UI().ShowWarning(L"", L""), UI().ShowError(L"\t", L""); }, [](TUser&) {});
+  Drive([&] { UI().ShowInfo(L" \\n", L"详情"), UI().ShowWarning(L"", L""), UI().ShowError(L"\t", L""); },
+        [](TUser&) {});
   EXPECT_EQ(ShowMessageByType(mdError, L"  "), 1);
-  With(kBox, [&] { EXPECT_TRUE(UI().Confirm(L"", L"")); }, Clicks({L"btnLeft"}));
+  With(
+      kBox, [&] { EXPECT_TRUE(UI().Confirm(L"", L"")); }, Clicks({L"btnLeft"}));
 }
 
 TEST_F(MessageBoxes, ShowTheirTextsAsGiven) {
@@ -133,27 +237,33 @@ TEST_F(MessageBoxes, ShowTheirTextsAsGiven) {
 
 TEST_F(MessageBoxes, TheCheckBoxGoesInAndComesBackEvenWhenCancelled) {
   bool checked = true;
-  With(kBox, [&] { EXPECT_EQ(UI().AskYesNoCheck(L"备份？", checked, L"不再提示"), 2); }, [](TUser& user, TForm& box) {
-    EXPECT_TRUE(IsChecked(box));
-    user.Click(Find(box, L"chk"));
-    user.Press(VK_ESCAPE);
-  });
+  With(
+      kBox, [&] { EXPECT_EQ(UI().AskYesNoCheck(L"备份？", checked, L"不再提示"), 2); },
+      [](TUser& user, TForm& box) {
+        EXPECT_TRUE(IsChecked(box));
+        user.Click(Find(box, L"chk"));
+        user.Press(VK_ESCAPE);
+      });
   EXPECT_FALSE(checked);
-  Inspect(kBox, [&] { UI().AskYesNoCheck(L"备份？", checked, L" "); },
-          [](TForm& box) { EXPECT_FALSE(Find(box, L"pnlCheck").Visible()); });
+  Inspect(
+      kBox, [&] { UI().AskYesNoCheck(L"备份？", checked, L" "); },
+      [](TForm& box) { EXPECT_FALSE(Find(box, L"pnlCheck").Visible()); });
 }
 
 TEST_F(MessageBoxes, ConsentTakesTheCheckBoxFirst) {
-  With(kBox, [&] { EXPECT_TRUE(UI().InfoChecked(L"须知", L"已阅读")); }, [](TUser& user, TForm& box) {
-    EXPECT_FALSE(Find(box, L"btnSysClose").Visible());
-    for (const bool enabled : {false, true, false}) {
-      EXPECT_EQ(Find(box, L"btnLeft").Enabled(), enabled);
-      user.Press(VK_SPACE);
-    }
-    user.Press(VK_TAB);
-    user.Press(VK_RETURN);
-  });
-  With(kBox, [&] { EXPECT_FALSE(UI().InfoChecked(L"须知", L"")); }, Clicks({L"btnLeft", L"btnSysClose"}));
+  With(
+      kBox, [&] { EXPECT_TRUE(UI().InfoChecked(L"须知", L"已阅读")); },
+      [](TUser& user, TForm& box) {
+        EXPECT_FALSE(Find(box, L"btnSysClose").Visible());
+        for (const bool enabled : {false, true, false}) {
+          EXPECT_EQ(Find(box, L"btnLeft").Enabled(), enabled);
+          user.Press(VK_SPACE);
+        }
+        user.Press(VK_TAB);
+        user.Press(VK_RETURN);
+      });
+  With(
+      kBox, [&] { EXPECT_FALSE(UI().InfoChecked(L"须知", L"")); }, Clicks({L"btnLeft", L"btnSysClose"}));
 }
 
 TEST_F(MessageBoxes, CheckingCanAskAQuestionOfItsOwn) {

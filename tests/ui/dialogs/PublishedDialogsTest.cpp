@@ -29,20 +29,26 @@ TEST_F(PublishedDialogs, EachKindOfBoxCanBeReadAndAnswered) {
   EXPECT_EQ(seen.Title, L"错误信息");
   EXPECT_EQ(seen.Type, L"tip");
   EXPECT_EQ(seen.Content, L"失败  原因");
-  EXPECT_EQ(seen.Rect, (TPublishedRect{(Screen().Width() - 300) / 2, (Screen().Height() - 180) / 2, 300, 180}));
+  EXPECT_EQ(seen.Rect,
+            (TPublishedRect{(Screen().Width() - 300) / 2, (Screen().Height() - 180) / 2, 300, 180}));
   EXPECT_THAT(seen.CommandList(), ElementsAre(L"enter:button:确定"));
 
   bool checked = false;
-  seen = Press(L"frmConfirm", {L"chkbox", L"no"}, [&] { EXPECT_EQ(UI().AskYesNoCancelCheck(L"保存？", checked, L"记住"), 2); });
+  seen = Press(L"frmConfirm", {L"chkbox", L"no"},
+               [&] { EXPECT_EQ(UI().AskYesNoCancelCheck(L"保存？", checked, L"记住"), 2); });
   EXPECT_TRUE(checked);
   EXPECT_EQ(seen.Type, L"confirm");
-  EXPECT_THAT(seen.CommandList(), ElementsAre(L"yes:button:是", L"no:button:否", L"cancel:button:取消", L"chkbox:checkbox:记住"));
+  EXPECT_THAT(seen.CommandList(),
+              ElementsAre(L"yes:button:是", L"no:button:否", L"cancel:button:取消", L"chkbox:checkbox:记住"));
 
-  seen = Press(L"frmConfirm", {L"openfolder"}, [&] { EXPECT_EQ(UI().AskOpenFolderClose(L"url=甲hplSufix=甲=a", L""), 2); });
+  seen = Press(L"frmConfirm", {L"openfolder"},
+               [&] { EXPECT_EQ(UI().AskOpenFolderClose(L"url=甲hplSufix=甲=a", L""), 2); });
   EXPECT_EQ(seen.Content, L"甲hplSufix=甲=a  甲");
-  EXPECT_THAT(seen.CommandList(), ElementsAre(L"open:button:打开", L"openfolder:button:打开文件夹", L"close:button:关闭"));
+  EXPECT_THAT(seen.CommandList(),
+              ElementsAre(L"open:button:打开", L"openfolder:button:打开文件夹", L"close:button:关闭"));
 
-  seen = Press(L"frmConfirm", {L"button3"}, [&] { EXPECT_EQ(UI().AskThreeButtons(L"题", L"文", L";乙;丙"), 3); });
+  seen = Press(L"frmConfirm", {L"button3"},
+               [&] { EXPECT_EQ(UI().AskThreeButtons(L"题", L"文", L";乙;丙"), 3); });
   EXPECT_EQ(seen.Title, L"题");
   EXPECT_THAT(seen.CommandList(), ElementsAre(L"button2:button:乙", L"button3:button:丙"));
 }
@@ -50,23 +56,26 @@ TEST_F(PublishedDialogs, EachKindOfBoxCanBeReadAndAnswered) {
 TEST_F(PublishedDialogs, TheInputAndSelectionDialogsTooButNoPassword) {
   WideString value;
   for (const bool password : {false, true}) {
-    const TPublishedView seen =
-        Press(L"frmInputDialog", {L"enter"}, [&] { EXPECT_TRUE(UI().InputText(L"题", value, L"秘密", password)); });
+    const TPublishedView seen = Press(L"frmInputDialog", {L"enter"},
+                                      [&] { EXPECT_TRUE(UI().InputText(L"题", value, L"秘密", password)); });
     EXPECT_EQ(seen.Title, L"题");
     EXPECT_EQ(seen.Content, password ? L"" : L"秘密");
-    EXPECT_THAT(seen.CommandList(), ElementsAre(L"edttext:edit:输入框", L"enter:button:确定", L"cancel:button:取消"));
+    EXPECT_THAT(seen.CommandList(),
+                ElementsAre(L"edttext:edit:输入框", L"enter:button:确定", L"cancel:button:取消"));
   }
-  const TPublishedView seen =
-      Press(L"frmInputDialog", {L"cancel"}, [&] { EXPECT_EQ(UI().SelectItem(L"题", L"请选", L"甲,乙", value), -1); });
+  const TPublishedView seen = Press(L"frmInputDialog", {L"cancel"},
+                                    [&] { EXPECT_EQ(UI().SelectItem(L"题", L"请选", L"甲,乙", value), -1); });
   EXPECT_EQ(seen.Content, L"请选");
-  EXPECT_THAT(seen.CommandList(), ElementsAre(L"cbxitems:combobox:甲||乙||", L"enter:button:确定", L"cancel:button:取消"));
+  EXPECT_THAT(seen.CommandList(),
+              ElementsAre(L"cbxitems:combobox:甲||乙||", L"enter:button:确定", L"cancel:button:取消"));
 }
 
 TEST_F(PublishedDialogs, ANestedBoxTakesTheViewAndGivesItBack) {
   bool checked = false;
   const auto ask = [&] { EXPECT_EQ(UI().AskYesNoConfirmCheck(L"删除？", checked, L"全部", L"真的？"), 1); };
   Drive(ask, [&](TUser& user) {
-    for (const auto& [content, command] : {std::pair{L"删除？  ", L"chkbox"}, {L"真的？  ", L"enter"}, {L"删除？  ", L"yes"}}) {
+    for (const auto& [content, command] :
+         {std::pair{L"删除？  ", L"chkbox"}, {L"真的？  ", L"enter"}, {L"删除？  ", L"yes"}}) {
       // Both boxes have the one key, so the reader must not start while the block still shows the other.
       user.WaitUntil([&] { return store_->GetPopupView()->GetContent() == content; });
       store_->SaveToShareMem(true);
@@ -81,28 +90,38 @@ TEST_F(PublishedDialogs, ANestedBoxTakesTheViewAndGivesItBack) {
 
 TEST_F(PublishedDialogs, TheViewFollowsButtonsThatMoveOrAreEnabled) {
   const auto enter = [&] { return store_->GetPopupView()->GetControl(L"enter"); };
-  With(kBox, [&] { UI().ConfirmChecked(L"提交？", L"已核对"); }, [&](TUser& user, TForm& box) {
-    EXPECT_FALSE(enter()->GetEnabled());
-    user.Click(Find(box, L"chk"));
-    EXPECT_TRUE(enter()->GetEnabled());
-    user.Press(VK_ESCAPE);
-  });
-  With(kBox, [&] { UI().Confirm(L"提交？", L"详情"); }, [&](TUser& user, TForm& box) {
-    const auto is_current = [&] { return enter()->GetRect().Y == TScreenArea(Find(box, L"btnLeft")).top; };
-    user.WaitUntil(is_current);
-    user.Click(Find(box, L"btnDetail"));
-    user.WaitUntil(is_current);
-    user.Press(VK_ESCAPE);
-  });
+  With(
+      kBox, [&] { UI().ConfirmChecked(L"提交？", L"已核对"); },
+      [&](TUser& user, TForm& box) {
+        EXPECT_FALSE(enter()->GetEnabled());
+        user.Click(Find(box, L"chk"));
+        EXPECT_TRUE(enter()->GetEnabled());
+        user.Press(VK_ESCAPE);
+      });
+  With(
+      kBox, [&] { UI().Confirm(L"提交？", L"详情"); },
+      [&](TUser& user, TForm& box) {
+        const auto is_current = [&] {
+          return enter()->GetRect().Y == TScreenArea(Find(box, L"btnLeft")).top;
+        };
+        user.WaitUntil(is_current);
+        user.Click(Find(box, L"btnDetail"));
+        user.WaitUntil(is_current);
+        user.Press(VK_ESCAPE);
+      });
 }
 
 TEST_F(PublishedDialogs, NotWhileSuspendedNorTheBoxThatMustBeRead) {
   store_->OpenedPopup(0, "frmHost", "", vkCustom);
-  Inspect(kBox, [&] { UI().InfoChecked(L"须知", L"已阅读"); }, [&](TForm&) { EXPECT_FALSE(store_->GetPopupView()->GetVisible()); });
+  Inspect(
+      kBox, [&] { UI().InfoChecked(L"须知", L"已阅读"); },
+      [&](TForm&) { EXPECT_FALSE(store_->GetPopupView()->GetVisible()); });
 
   store_->SetSuspended(true);
   const WideString before = store_->GetPopupView()->ToJson();
-  Inspect(kBox, [&] { UI().AskThreeButtons(L"题", L"文", L"甲;乙;丙"); }, [&](TForm&) { EXPECT_EQ(store_->GetPopupView()->ToJson(), before); });
+  Inspect(
+      kBox, [&] { UI().AskThreeButtons(L"题", L"文", L"甲;乙;丙"); },
+      [&](TForm&) { EXPECT_EQ(store_->GetPopupView()->ToJson(), before); });
   EXPECT_EQ(store_->GetPopupView()->GetName(), L"frmHost");
 }
 
