@@ -82,7 +82,10 @@ void TRichEdit::LoadFromMemory(std::string_view bytes) {
 
 // WM_SETTEXT would take a text that looks like RTF for RTF, and keep the format of the text before.
 void TRichEdit::ShowPlainText(const std::wstring& text) {
-  StreamIn({reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)}, SF_TEXT | SF_UNICODE);
+  // The control reads in blocks, and may take a CR LF that two of them share for two line breaks.
+  const std::wstring plain = WideReplace(text, L"\r\n", L"\r");
+  StreamIn({reinterpret_cast<const char*>(plain.data()), plain.size() * sizeof(wchar_t)},
+           SF_TEXT | SF_UNICODE);
   ApplyFont(SCF_DEFAULT);
   ApplyFont(SCF_ALL);
 }

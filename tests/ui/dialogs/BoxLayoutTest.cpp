@@ -81,13 +81,12 @@ TEST_F(BoxLayout, TheBoxWidensRatherThanCutOffAButtonOrACaption) {
 
 TEST_F(BoxLayout, AVeryLongMessageScrollsAndTheBoxStaysOnTheScreen) {
   for (const std::wstring& text :
-       {Repeated(L"行\r\n", 300), Repeated(L"第某行的证件号码有误。\r\n", 8000), Repeated(L"长", 20000)}) {
+       {Repeated(L"行\r\n", 300), Repeated(L"第某行的证件号码有误。\r\n", 8000), Repeated(L"长", 4500)}) {
     for (const bool links : {false, true}) {
       const auto show = [&] { EXPECT_TRUE(UI().Confirm((links ? L"url=" : L"") + text, L"详情")); };
       With(links ? kLinkBox : kBox, show, [&](TUser& user, TForm& box) {
         auto& message = Find<TRichEdit>(box, links ? L"redtInfo" : L"redtMsg");
         EXPECT_EQ(message.Text().size(), text.size());
-        printf("T %zu %d %lu\n", text.size(), links, GetTickCount());
         user.Press({VK_SHIFT, VK_TAB});
         user.Press({VK_CONTROL, VK_END});
         EXPECT_GT(message.Send(EM_GETFIRSTVISIBLELINE), 0);

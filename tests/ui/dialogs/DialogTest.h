@@ -1,9 +1,9 @@
 // A fixture that shows the built library's dialogs and plays their user.
 #pragma once
 
+#include "driver/Driver.h"
 #include "gui/Screen.h"
 #include "support/LibraryTest.h"
-#include "support/driver/Driver.h"
 
 namespace keelhall {
 
