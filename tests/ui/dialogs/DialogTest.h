@@ -1,8 +1,8 @@
 // A fixture that shows the built library's dialogs and plays their user.
 #pragma once
 
-#include "driver/Driver.h"
 #include "gui/Screen.h"
+#include "host/driver/Driver.h"
 #include "support/LibraryTest.h"
 
 namespace keelhall {
