@@ -238,7 +238,10 @@ TSize TWinControl::FrameSize() const {
   TCreateParams params;
   CreateParams(params);
   TRect outer;
-  AdjustWindowRectEx(&outer, params.Style, FALSE, params.ExStyle);
+  // The system is slow to answer, and the layout asks very often, mostly for controls without a frame.
+  constexpr DWORD kEdges = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+  if ((params.Style & (WS_CAPTION | WS_THICKFRAME)) || (params.ExStyle & kEdges))
+    AdjustWindowRectEx(&outer, params.Style, FALSE, params.ExStyle);
   TRect inner;
   CalcClientRect(inner);
   return {outer.Width() - inner.Width(), outer.Height() - inner.Height()};
