@@ -80,15 +80,18 @@ std::wstring ExpandSums(std::wstring_view text) {
 std::wstring FormulaToExpr(std::wstring_view formula) {
   if (formula.empty()) return L"";
   constexpr std::wstring_view kOperators = L"()+-*/";
+  const std::wstring expanded = ExpandSums(CellRefsToColumns(formula));
   std::wstring expr = L"$";
-  for (const wchar_t c : ExpandSums(CellRefsToColumns(formula))) {
+  expr.reserve(3 * expanded.size() + 2);
+  for (const wchar_t c : expanded) {
     if (kOperators.find(c) == kOperators.npos) {
       expr += c;
     } else {
       expr += {L'$', c, L'$'};
     }
   }
-  return WideReplace(expr + L'$', L"$$", L"$");
+  expr += L'$';
+  return WideReplace(expr, L"$$", L"$");
 }
 
 }  // namespace keelhall

@@ -1,6 +1,7 @@
 #include "basefuncs/dataset/RecordLayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "rtl/Format.h"
@@ -13,6 +14,17 @@ constexpr int kMaxRecordSize = std::numeric_limits<std::uint16_t>::max();
 bool IsEmptyText(TFieldType type, std::string_view bytes) {
   if (type == ftWideString) return bytes[0] == 0 && bytes[1] == 0;
   return (type == ftString || type == ftFixedChar || type == ftGuid) && bytes[0] == 0;
+}
+
+// Most values have 4 or 8 bytes, which one move copies in less time than the call of memcpy takes.
+void CopyValue(const char* from, size_t count, char* to) {
+  if (count == 4) {
+    std::memcpy(to, from, 4);
+  } else if (count == 8) {
+    std::memcpy(to, from, 8);
+  } else {
+    std::copy_n(from, count, to);
+  }
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ void TRecordLayout::Write(TRecordBuffer& buffer, const TField& field, const TFie
   char* flag = (place.area == TArea::Data ? buffer.data : buffer.calculated).data() + place.offset;
   *flag = data.has_value();
   const size_t count = std::min<size_t>(bytes.size(), place.size);
-  std::fill_n(std::copy_n(bytes.data(), count, flag + 1), place.size - count, '\0');
+  CopyValue(bytes.data(), count, flag + 1);
+  std::fill_n(flag + 1 + count, place.size - count, '\0');
 }
 
 }  // namespace keelhall
