@@ -85,9 +85,7 @@ void DrawModalButton(TCanvas& canvas, const TButtonImage& button, const TButtonC
     canvas.FillRect(bounds, colors.face);
     canvas.FrameRect(bounds, colors.frame);
   }
-  // It leaves out the last column and row, where a square edge would stand beside the round one.
-  const TRect beyond(0, 0, bounds.right + 1, bounds.bottom + 1);
-  DrawRoundCorners(canvas, beyond, colors.frame, colors.ring, button.kind, button.enabled);
+  DrawRoundCorners(canvas, bounds, colors.frame, colors.ring, button.kind, button.enabled);
   DrawButtonContent(canvas, button, colors.caption);
 }
 

@@ -50,10 +50,10 @@ TEST_F(SpeedButton, TakesItsColoursFromKindAndState) {
   });
 }
 
-TEST_F(SpeedButton, IsRoundedAtItsRightAndBottomEdge) {
+TEST_F(SpeedButton, IsRoundedInsideItsRightAndBottomBorder) {
   button_.SetButtonKind(mbkCancel);
-  EXPECT_TRUE(Paints(button_, {"..OIO", ".OIO.", "IIO..", "OO..."},
-                     {{'.', clWhite}, {'O', 0xF9F8F8}, {'I', 0xF48542}}, {55, 28}));
+  EXPECT_TRUE(Paints(button_, {"..OIOF", ".OIO.F", "IIO..F", "OO...F", "FFFFFF"},
+                     {{'.', clWhite}, {'O', 0xF9F8F8}, {'I', 0xF48542}, {'F', 0xF48542}}, {54, 27}));
 }
 
 TEST_F(SpeedButton, ShowsTheGlyphFrameOfItsState) {
