@@ -36,6 +36,10 @@ struct TTour {
   void Picture(const TScreenArea& area, const std::wstring& name) const {
     User.Screenshot(area, Folder + name + L".png");
   }
+  // With room for the form's shadow.
+  void PictureWithShadow(TForm& form, const std::wstring& name) const {
+    Picture(TScreenArea(form).Inflated(24, 24), name);
+  }
 };
 
 struct TDemo {

@@ -13,7 +13,7 @@ auto Clicks(std::wstring picture, std::vector<std::wstring> controls, std::wstri
   return [=](const TTour& tour) {
     TForm& form = tour.User.WaitForForm(form_name);
     for (const std::wstring& control : controls) {
-      if (&control == &controls.back()) tour.Picture(TScreenArea(form).Inflated(24, 24), picture);
+      if (&control == &controls.back()) tour.PictureWithShadow(form, picture);
       tour.User.Click(Find(form, control));
     }
   };

@@ -65,7 +65,7 @@ void PlayReceipt(const TTour& tour) {
 void PlayNotice(const TTour& tour) {
   tour.User.Click(Find(WaitForToast(tour), L"lblView"));
   TForm& window = tour.User.WaitForForm(L"frmPopupMsg");
-  tour.Picture(TScreenArea(window).Inflated(24, 24), L"message-window");
+  tour.PictureWithShadow(window, L"message-window");
   tour.User.Click(Find(window, L"btnClose"));
 }
 

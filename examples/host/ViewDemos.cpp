@@ -58,7 +58,7 @@ auto PictureWhen(std::wstring label, std::wstring text, std::wstring name) {
   return [=](const TTour& tour) {
     TForm& form = tour.User.WaitForForm(kViewForm);
     tour.User.WaitUntil([&] { return Find(form, label).Caption().find(text) != std::wstring::npos; });
-    tour.Picture(form, name);
+    tour.PictureWithShadow(form, name);
   };
 }
 
@@ -71,7 +71,7 @@ std::vector<TDemo> ViewDemos() {
       {L"结果列表", ListResults, L"按钮 3",
        [](const TTour& tour) {
          TForm& form = tour.User.WaitForForm(kViewForm);
-         tour.Picture(form, L"result-list");
+         tour.PictureWithShadow(form, L"result-list");
          tour.User.Click(Find(form, L"btn3"));
        }},
   };

@@ -119,8 +119,7 @@ void MirrorQuadrant(HDC dc, TSize size) {
 void PaintBoxBands(TCanvas& canvas, const TGradient& gradient, TSize inset) {
   const TPoint middle((gradient.size.cx + 1) / 2, (gradient.size.cy + 1) / 2);
   const TPoint first(middle.x - 1 - inset.cx, middle.y - 1 - inset.cy);
-  if (gradient.start == gradient.stop || first.x < 1 || first.y < 1)
-    return FillWithStartColor(canvas, gradient);
+  if (first.x < 1 || first.y < 1) return FillWithStartColor(canvas, gradient);
 
   const int steps = std::max(first.x, first.y) + 1;
   const TRamp x(first.x, 0, steps), y(first.y, 0, steps);
@@ -233,6 +232,9 @@ void PaintGradient(TCanvas& canvas, const TRect& rect, TGradientDirection direct
   // A transparent child has the whole gradient painted for the sake of its own small part.
   const TRect visible = VisiblePart(canvas.Handle(), {rect.TopLeft(), size});
   if (visible.Empty()) return;
+  // One colour needs no bitmap, which is most of the cost of a small repaint.
+  if (gradient.start == gradient.stop && direction != gdDiagonalUp && direction != gdDiagonalDown)
+    return canvas.FillRect(visible, gradient.start);
 
   if (const std::optional<TSize> inset = BoxInset(direction, size)) {
     TBitmap whole(size);

@@ -37,6 +37,7 @@ const TClassInfo& TAlphaLayerForm::Class() {
                              Handler(L"Timer1Timer", &C::Timer1Timer),
                              Handler(L"N1Click", &C::N1Click),
                              Handler(L"N2Click", &C::N2Click),
+                             Handler(L"Button1Click", &C::Button1Click),
                          })
           .WithDefinition(L"AlphaLayerForm");
   return info;

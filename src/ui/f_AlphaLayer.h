@@ -33,6 +33,7 @@ class TAlphaLayerForm : public TForm {
   void Timer1Timer();
   void N1Click();
   void N2Click();
+  void Button1Click() { Close(); }
 
   TGuideRequest request_;
   Owned<TTransparentFrom> guide_;

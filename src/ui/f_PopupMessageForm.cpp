@@ -1,6 +1,5 @@
 #include "ui/f_PopupMessageForm.h"
 
-#include "controls/f_TrovImageButton.h"
 #include "rtl/Properties.h"
 
 namespace keelhall {
@@ -21,7 +20,6 @@ const TClassInfo& TfrmPopupMsg::Class() {
 void TfrmPopupMsg::FormShow() {
   TfrmBase::FormShow();
   btnClose->SetLeft(ClientWidth() - btnClose->Width() - 10);
-  lblSysTitle->Constraints().SetMaxWidth(btnSysClose->Left() - lblSysTitle->Left() - 10);
 }
 
 void TfrmPopupMsg::FormKeyDown(TObject*, WORD& key, TShiftState) {

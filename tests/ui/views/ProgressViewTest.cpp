@@ -108,6 +108,8 @@ TEST_F(ProgressView, TimerPaintsWhatWasStored) {
   Drive([&](TUser& user) {
     user.WaitForPixel(At(Bar(), 150, 5), 0xBE7F44);
     user.WaitForPixel(At(Bar(), 230, 5), clWhite);
+    // Behind the prompt too, although the test program has a theme.
+    user.WaitForPixel(At(Bar(), 370, -10), clWhite);
     user.WaitUntil([&] { return Line() == L"正在上传..."; });
   });
   ShowStill();
