@@ -8,16 +8,19 @@ namespace {
 
 constexpr uint8_t kDefaultAlpha = 200;
 
-Owned<TAlphaLayerForm> backdrop;
+// No owner, which would free it also when the process ends.
+Weak<TAlphaLayerForm> backdrop;
 
 }  // namespace
 
 TAlphaLayerForm& GuideBackdrop() {
-  if (!backdrop) backdrop = Make<TAlphaLayerForm>();
+  if (!backdrop) backdrop = Make<TAlphaLayerForm>().release();
   return *backdrop;
 }
 
-void FinalizeGuide() { backdrop.reset(); }
+void FinalizeGuide() {
+  if (backdrop) backdrop->Free();
+}
 
 const TClassInfo& TAlphaLayerForm::Class() {
   using C = TAlphaLayerForm;

@@ -25,16 +25,19 @@ constexpr int kFollowInterval = 50;
 constexpr int kSlidingTag = 100;
 constexpr int kFollowChecks = 3;
 
-Owned<TfrmQZPopup> toast;
+// No owner, which would free it also when the process ends.
+Weak<TfrmQZPopup> toast;
 
 }  // namespace
 
 TfrmQZPopup& Toast() {
-  if (!toast) toast = Make<TfrmQZPopup>();
+  if (!toast) toast = Make<TfrmQZPopup>().release();
   return *toast;
 }
 
-void FinalizeToast() { toast.reset(); }
+void FinalizeToast() {
+  if (toast) toast->Free();
+}
 
 std::wstring FitTitle(const TCanvas& canvas, int max_width, std::wstring_view text) {
   if (canvas.TextWidth(text) <= max_width) return std::wstring(text);

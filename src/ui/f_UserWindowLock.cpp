@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/Application.h"
+#include "gui/DisabledWindows.h"
 #include "gui/Screen.h"
 
 namespace keelhall {
@@ -44,7 +45,7 @@ TUserWindowLock::TTarget TUserWindowLock::ChooseTarget() const {
 
 void TUserWindowLock::TTarget::SetEnabled(bool value) const {
   if (control) control->SetEnabled(value);
-  if (window) EnableWindow(window, value);
+  if (window) SetWindowEnabled(window, value);
 }
 
 }  // namespace keelhall

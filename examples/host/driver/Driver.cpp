@@ -1,10 +1,11 @@
 #include "Driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <set>
 
 #include "gui/Application.h"
+#include "gui/DisabledWindows.h"
 #include "rtl/Handles.h"
 
 namespace keelhall {
@@ -16,16 +17,6 @@ constexpr UINT kTickMs = 10;
 constexpr SIZE_T kScriptStackSize = 4 << 20;
 constexpr auto kCloseInterval = std::chrono::milliseconds(200);
 constexpr auto kTimeToClose = std::chrono::seconds(30);
-
-std::set<HWND> VisibleWindows() {
-  std::set<HWND> windows;
-  const auto collect = [](HWND window, LPARAM found) WINAPI -> BOOL {
-    if (IsWindowVisible(window)) reinterpret_cast<std::set<HWND>*>(found)->insert(window);
-    return TRUE;
-  };
-  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
 
 }  // namespace
 
@@ -98,7 +89,8 @@ class TScriptRun {
     closed_at_ = now;
     EndMenu();
     for (HWND window : VisibleWindows()) {
-      if (!earlier_windows_.contains(window) && IsWindowEnabled(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+      if (!std::ranges::count(earlier_windows_, window) && IsWindowEnabled(window))
+        PostMessageW(window, WM_CLOSE, 0, 0);
     }
   }
 
@@ -115,7 +107,7 @@ class TScriptRun {
 
   const TScript& script_;
   TUser user_{[this] { YieldToProgram(); }};
-  const std::set<HWND> earlier_windows_ = VisibleWindows();
+  const std::vector<HWND> earlier_windows_ = VisibleWindows();
   unique_handle<void*, DeleteFiber> fiber_;
   unique_hwnd timer_window_;
   void* program_fiber_ = nullptr;

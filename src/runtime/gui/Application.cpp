@@ -1,8 +1,11 @@
 #include "gui/Application.h"
 
+#include "gui/DisabledWindows.h"
 #include "gui/Form.h"
+#include "gui/Screen.h"
 #include "gui/WindowClass.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Files.h"
 #include "rtl/Properties.h"
 
 namespace keelhall {
@@ -12,13 +15,6 @@ LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wp
   if (message != WM_CLOSE) return DefWindowProcW(window, message, wparam, lparam);
   if (TForm* main = Application().MainForm()) Application().Guarded(main, [main] { main->Close(); });
   return 0;
-}
-
-std::wstring ProgramName() {
-  wchar_t buffer[MAX_PATH];
-  const std::wstring path(buffer, GetModuleFileNameW(nullptr, buffer, MAX_PATH));
-  const std::wstring file = path.substr(path.rfind(L'\\') + 1);
-  return file.substr(0, file.rfind(L'.'));
 }
 
 }  // namespace
@@ -32,9 +28,9 @@ const TClassInfo& TApplicationEvents::Class() {
   return info;
 }
 
-TApplicationEvents::TApplicationEvents() { Application().listeners_.push_back(this); }
+TApplicationEvents::TApplicationEvents() { Application().AddListener(*this); }
 
-TApplicationEvents::~TApplicationEvents() { std::erase(Application().listeners_, this); }
+TApplicationEvents::~TApplicationEvents() { Application().RemoveListener(*this); }
 
 const TClassInfo& TApplication::Class() {
   static const TClassInfo info = Describe<TApplication, TComponent>(L"TApplication");
@@ -57,6 +53,12 @@ HWND TApplication::Handle() {
   return own_window_;
 }
 
+HWND TApplication::ActiveHandle() {
+  if (const HWND active = GetActiveWindow(); IsWindowVisible(active)) return active;
+  const TForm* form = Screen().ActiveForm();
+  return GetLastActivePopup(form ? form->WindowHandle() : Handle());
+}
+
 TForm* TApplication::MainForm() const { return main_form_; }
 
 void TApplication::SetMainForm(TForm* form) {
@@ -75,6 +77,34 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { PostQuitMessage(0); }
 
+void TApplication::AddListener(TApplicationEvents& listener) {
+  if (!message_hook_)
+    message_hook_.reset(SetWindowsHookExW(WH_GETMESSAGE, MessageHook, nullptr, GetCurrentThreadId()));
+  if (!message_hook_) ThrowLastOSError();
+  listeners_.push_back(&listener);
+}
+
+void TApplication::RemoveListener(TApplicationEvents& listener) {
+  std::erase(listeners_, &listener);
+  if (listeners_.empty()) message_hook_.reset();
+}
+
+LRESULT CALLBACK TApplication::MessageHook(int code, WPARAM removal, LPARAM message) {
+  if (code == HC_ACTION && (removal & PM_REMOVE))
+    Application().Guarded(nullptr, [&] { Application().OfferMessage(*reinterpret_cast<MSG*>(message)); });
+  return CallNextHookEx(nullptr, code, removal, message);
+}
+
+void TApplication::OfferMessage(MSG& message) {
+  if (message.message == WM_QUIT) return;
+  bool handled = false;
+  for (TApplicationEvents* listener : Listeners()) {
+    if (handled || !listener || !listener->OnMessage || listener->IsDestroying()) continue;
+    Guarded(listener, [&] { TMessageEvent{listener->OnMessage}(message, handled); });
+  }
+  if (handled) message.message = WM_NULL;
+}
+
 TApplication::Outcome TApplication::ProcessMessage() {
   MSG message;
   if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return Outcome::kIdle;
@@ -82,15 +112,8 @@ TApplication::Outcome TApplication::ProcessMessage() {
     PostQuitMessage(static_cast<int>(message.wParam));
     return Outcome::kQuit;
   }
-  bool handled = false;
-  for (TApplicationEvents* listener : Listeners()) {
-    if (handled || !listener || !listener->OnMessage || listener->IsDestroying()) continue;
-    Guarded(listener, [&] { TMessageEvent{listener->OnMessage}(message, handled); });
-  }
-  if (!handled) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
   return Outcome::kHandled;
 }
 
@@ -134,8 +157,11 @@ void TApplication::Report(TObject* sender, const std::exception& error) {
   if (reporting_) return DebugOutput(MessageOf(error));
   const ScopedValue reporting(reporting_, true);
   if (const HWND captor = GetCapture()) SendMessageW(captor, WM_CANCELMODE, 0, 0);
-  MessageBoxW(GetActiveWindow(), MessageOf(error).c_str(), (Title.empty() ? ProgramName() : Title).c_str(),
-              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  const HWND owner = ActiveHandle();
+  // The system disables the owner only.
+  const TDisabledWindows others(owner);
+  const std::wstring title = Title.empty() ? ChangeFileExt(ExtractFileName(ExeFileName()), L"") : Title;
+  MessageBoxW(owner, MessageOf(error).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace keelhall

@@ -22,7 +22,7 @@ class TApplicationEvents : public TComponent {
   TApplicationEvents();
   ~TApplicationEvents() override;
 
-  // Every message that the application takes from the queue, before it is dispatched.
+  // Every message that is taken from the queue, by whatever loop, before it is dispatched.
   TMessageEvent OnMessage;
   // A failure that no caller could take. While one of these is set, no message box reports it.
   TExceptionEvent OnException;
@@ -38,6 +38,8 @@ class TApplication : public TComponent {
   HWND Handle();
   // Null goes back to the application's own window.
   void SetHandle(HWND window) { adopted_window_ = window; }
+  // The window that is to own a menu or a dialog of the system: the one that the user works in.
+  HWND ActiveHandle();
 
   // Null until the host names one, and after that form is gone.
   TForm* MainForm() const;
@@ -78,6 +80,10 @@ class TApplication : public TComponent {
   enum class Outcome { kIdle, kHandled, kQuit };
 
   TApplication() = default;
+  static LRESULT CALLBACK MessageHook(int code, WPARAM removal, LPARAM message);
+  void AddListener(TApplicationEvents& listener);
+  void RemoveListener(TApplicationEvents& listener);
+  void OfferMessage(MSG& message);
   Outcome ProcessMessage();
   std::vector<Weak<TApplicationEvents>> Listeners() const { return {listeners_.begin(), listeners_.end()}; }
   void Report(TObject* sender, const std::exception& error);
@@ -86,6 +92,8 @@ class TApplication : public TComponent {
   HWND own_window_ = nullptr;
   Weak<TForm> main_form_;
   std::vector<TApplicationEvents*> listeners_;
+  // Set while there are listeners. The host's own loop, and the system's for sizing a window, run it too.
+  unique_handle<HHOOK, UnhookWindowsHookEx> message_hook_;
   bool idle_ = false;
   bool reporting_ = false;
 };

@@ -3,36 +3,33 @@
 
 #include <vector>
 
-#include "gui/WinControl.h"
+#include "rtl/Win32.h"
 
 namespace keelhall {
 
+// The top-level ones of the calling thread.
+std::vector<HWND> VisibleWindows();
+
 // Disables the thread's other visible windows until it ends.
-class TDisabledWindows {
+class [[nodiscard]] TDisabledWindows {
  public:
-  explicit TDisabledWindows(HWND except) : except_(except) {
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
-    for (const HWND window : windows_) EnableWindow(window, FALSE);
-  }
+  explicit TDisabledWindows(HWND except);
   TDisabledWindows(const TDisabledWindows&) = delete;
   TDisabledWindows& operator=(const TDisabledWindows&) = delete;
-  ~TDisabledWindows() {
-    for (const HWND window : windows_) {
-      const TWinControl* control = FindControl(window);
-      if (!control || control->Enabled()) EnableWindow(window, TRUE);
-    }
-  }
+  ~TDisabledWindows();
 
  private:
-  static BOOL CALLBACK Collect(HWND window, LPARAM data) {
-    auto& self = *reinterpret_cast<TDisabledWindows*>(data);
-    if (window != self.except_ && IsWindowVisible(window) && IsWindowEnabled(window))
-      self.windows_.push_back(window);
-    return TRUE;
-  }
+  friend void SetWindowEnabled(HWND window, bool enabled);
 
-  HWND except_;
-  std::vector<HWND> windows_;
+  struct TEntry {
+    HWND window;
+    bool enabled_afterwards;
+  };
+
+  std::vector<TEntry> entries_;
 };
+
+// Like EnableWindow, but a window that waits for a modal dialog takes the new state when that has ended.
+void SetWindowEnabled(HWND window, bool enabled);
 
 }  // namespace keelhall

@@ -4,8 +4,6 @@
 
 #include "gui/Application.h"
 #include "gui/DisabledWindows.h"
-#include "gui/Form.h"
-#include "gui/Screen.h"
 #include "rtl/Properties.h"
 
 // After <windows.h>.
@@ -68,10 +66,9 @@ bool TOpenDialog::Execute() {
   std::wstring file = FileName.substr(0, kLongestPath - 1);
   file.resize(kLongestPath);
 
-  TForm* active = Screen().ActiveForm();
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = active ? active->Handle() : Application().Handle();
+  dialog.hwndOwner = Application().ActiveHandle();
   dialog.lpstrFilter = OrNull(filter);
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = file.size();

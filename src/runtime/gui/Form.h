@@ -103,7 +103,6 @@ class TForm : public TCustomControl {
   void ShowingChanged() override;
   bool StandsAlone() const override { return created_; }
   void FocusGained(HWND previous) override;
-  void EnabledChanged() override;
   void Paint() override;
 
   // Each fires the event of its name.

@@ -37,12 +37,6 @@ void TForm::FocusGained(HWND previous) {
   TCustomControl::FocusGained(previous);
 }
 
-void TForm::EnabledChanged() {
-  TCustomControl::EnabledChanged();
-  // Windows takes the focus from a window that is disabled, leaves it active, and never gives the focus back.
-  if (Enabled() && Active() && !GetFocus()) FocusActiveControl();
-}
-
 void TForm::SetActiveControl(TWinControl* control) {
   if (control && (control == this || !ContainsControl(control))) return;
   active_control_ = control;

@@ -103,6 +103,11 @@ TModalResult TForm::ShowModal() {
     }
     Application().Guarded(this, [this] { Hide(); });
   });
+  // Without an owner it could get behind the disabled windows, where the user would not find it.
+  if (!GetWindow(Handle(), GW_OWNER)) {
+    const HWND owner = GetAncestor(Application().Handle(), GA_ROOT);
+    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  }
   const TDisabledWindows others(Handle());
   Show();
   RunModalLoop();

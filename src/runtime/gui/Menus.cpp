@@ -72,7 +72,7 @@ void TPopupMenu::Popup(int x, int y) {
   std::vector<Weak<TMenuItem>> commands;
   const unique_hmenu menu = BuildMenu(*this, commands);
   if (GetMenuItemCount(menu.get()) <= 0) return;
-  const HWND owner = GetActiveWindow() ? GetActiveWindow() : Application().Handle();
+  const HWND owner = Application().ActiveHandle();
   const int chosen = TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, owner, nullptr);
   if (chosen > 0 && commands.at(chosen - 1)) commands[chosen - 1]->Click();
 }

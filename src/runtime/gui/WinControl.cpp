@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/Application.h"
+#include "gui/DisabledWindows.h"
 #include "gui/Docking.h"
 
 namespace keelhall {
@@ -272,7 +273,7 @@ void TWinControl::VisibleChanged() {
 
 void TWinControl::EnabledChanged() {
   if (!Enabled()) GiveUpFocus();
-  if (window_ && !IsDesigning()) EnableWindow(window_.get(), Enabled());
+  if (window_ && !IsDesigning()) SetWindowEnabled(window_.get(), Enabled());
   // Some controls look disabled on a disabled parent.
   if (window_) RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   TControl::EnabledChanged();
