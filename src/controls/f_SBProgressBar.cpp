@@ -98,7 +98,7 @@ void TSBProgressBar::PaintTrough(TCanvas& canvas) const {
   canvas.Line({1, 1}, {width - 1, 1});
   canvas.Pen().SetColor(trough_low_color_);
   canvas.Line({width - 2, 2}, {width - 2, height - 2});
-  canvas.LineTo(1, height - 2);
+  canvas.Line({width - 2, height - 2}, {1, height - 2});
   canvas.FillRect(ClientRect().Inflated(-2, -2), background_color_);
 }
 

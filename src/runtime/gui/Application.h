@@ -9,6 +9,7 @@
 
 namespace keelhall {
 
+class TControl;
 class TForm;
 
 using TMessageEvent = std::function<void(MSG& message, bool& handled)>;
@@ -71,7 +72,7 @@ class TApplication : public TComponent {
   std::wstring Title;
   // Milliseconds that the mouse rests on a control before its hint shows.
   int HintPause = 500;
-  std::function<void(int help_context)> OnHelp;
+  std::function<void(TControl& control)> OnHelp;
 
  private:
   friend class TApplicationEvents;

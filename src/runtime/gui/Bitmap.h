@@ -21,7 +21,6 @@ class TBitmap : public TGraphic {
   void LoadFromMemory(std::string_view bytes) override;
   void Clear() override { SetSize({}); }
 
-  TPixelFormat PixelFormat() const { return format_; }
   TSize Size() const override { return size_; }
   // Keeps the pixels that both sizes have.
   void SetSize(TSize size);

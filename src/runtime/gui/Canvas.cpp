@@ -72,12 +72,9 @@ HDC TCanvas::Handle() {
   return dc_;
 }
 
-void TCanvas::LineTo(int x, int y) { Line(pen_position_, {x, y}); }
-
 void TCanvas::Line(TPoint from, TPoint to) {
   const TPoint ends[] = {from, to};
   Polyline(ends);
-  pen_position_ = to;
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
@@ -91,10 +88,6 @@ void TCanvas::Rectangle(const TRect& rect) {
 void TCanvas::RoundRect(const TRect& rect, int corner_width, int corner_height) {
   ::RoundRect(TShapeTools(*this).dc, rect.left, rect.top, rect.right, rect.bottom, corner_width,
               corner_height);
-}
-
-void TCanvas::Ellipse(const TRect& rect) {
-  ::Ellipse(TShapeTools(*this).dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {

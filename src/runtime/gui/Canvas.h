@@ -29,15 +29,12 @@ class TCanvas : public TObject {
   TFont& Font() { return font_; }
 
   // A line does not include its end point.
-  void MoveTo(int x, int y) { pen_position_ = {x, y}; }
-  void LineTo(int x, int y);
   void Line(TPoint from, TPoint to);
   void Polyline(std::span<const TPoint> points);
 
   // Outlined with the pen and filled with the brush.
   void Rectangle(const TRect& rect);
   void RoundRect(const TRect& rect, int corner_width, int corner_height);
-  void Ellipse(const TRect& rect);
   void Polygon(std::span<const TPoint> points);
 
   void FillRect(const TRect& rect);
@@ -79,7 +76,6 @@ class TCanvas : public TObject {
   TPen pen_;
   TBrush brush_;
   TFont font_;
-  TPoint pen_position_;
 };
 
 }  // namespace keelhall

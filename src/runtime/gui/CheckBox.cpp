@@ -54,7 +54,6 @@ void TCustomCheckBox::ShowState(TCheckBoxState state) {
   static_assert(cbChecked == BST_CHECKED && cbGrayed == BST_INDETERMINATE);
   state_ = state;
   if (HandleAllocated()) SendMessageW(Handle(), BM_SETCHECK, state, 0);
-  StateChanged();
 }
 
 void TCustomCheckBox::Toggle() {

@@ -31,9 +31,6 @@ class TCustomCheckBox : public TWinControl {
  protected:
   TCustomCheckBox();
 
-  // Before the Click, and also while there is no window.
-  virtual void StateChanged() {}
-
   void CreateParams(TCreateParams& params) const override;
   void CreateWnd() override;
   bool Command(WORD code) override;

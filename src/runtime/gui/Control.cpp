@@ -69,11 +69,7 @@ TForm* TControl::ParentForm() {
 }
 
 void TControl::BringToFront() {
-  if (parent_) parent_->MoveControl(*this, true);
-}
-
-void TControl::SendToBack() {
-  if (parent_) parent_->MoveControl(*this, false);
+  if (parent_) parent_->MoveToFront(*this);
 }
 
 void TControl::SetBoundsRect(const TRect& bounds) {

@@ -55,7 +55,6 @@ class TControl : public TComponent {
   // The outermost form that this control is or lies on; null when there is none.
   TForm* ParentForm();
   virtual void BringToFront();
-  virtual void SendToBack();
 
   // In the parent's client coordinates; a form's are the screen's.
   TRect BoundsRect() const { return bounds_; }
@@ -163,7 +162,9 @@ class TControl : public TComponent {
   LRESULT Perform(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 
   std::wstring Hint;
-  // What Application().OnHelp gets on F1; 0 leaves it to the parent.
+  // F1 goes to Application().OnHelp with the nearest control that has a topic of its HelpType.
+  THelpType HelpType = htContext;
+  std::wstring HelpKeyword;
   int HelpContext = 0;
   TCursor Cursor = crDefault;
   TCursor DragCursor = crDrag;

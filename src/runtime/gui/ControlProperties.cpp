@@ -28,6 +28,8 @@ const TClassInfo& TControl::Class() {
                        Property(L"Height", &C::Height, &C::SetHeight),
                        Property(L"Cursor", &C::Cursor).Default(crDefault),
                        Property(L"Hint", &C::Hint),
+                       Property(L"HelpType", &C::HelpType).Default(htContext),
+                       Property(L"HelpKeyword", &C::HelpKeyword),
                        Property(L"HelpContext", &C::HelpContext).Default(0),
                        Property(L"Action", &C::Action, &C::SetAction),
                        Property(L"Align", &C::Align, &C::SetAlign).Default(alNone),

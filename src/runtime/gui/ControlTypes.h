@@ -25,6 +25,7 @@ KEELHALL_ENUM(TCursor, crDefault, crNone, crArrow, crCross, crIBeam, crSizeAll, 
               crHourGlass, crAppStart, crDrag, crNoDrop, crHandPoint)
 KEELHALL_ENUM(TDragKind, dkDrag, dkDock)
 KEELHALL_ENUM(TDragMode, dmManual, dmAutomatic)
+KEELHALL_ENUM(THelpType, htKeyword, htContext)
 
 using TAnchors = TSet<TAnchorKind>;
 

@@ -85,13 +85,6 @@ std::vector<std::pair<Weak<TControl>, TRect>> TDockTree::Rooms() const {
   return rooms;
 }
 
-TRect TDockTree::ZoneRect(const TControl& control) const {
-  for (const auto& [client, room] : Rooms()) {
-    if (client == &control) return room;
-  }
-  return {};
-}
-
 void TDockTree::PositionDockRect(TDragDockObject& source, TPoint position) const {
   TRect rect = site_.AdjustedClientRect();
   for (const auto& [client, room] : Rooms()) {

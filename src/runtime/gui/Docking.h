@@ -23,8 +23,6 @@ class TDockTree {
   void RemoveControl(TControl& control);
   // Chooses the neighbour, side and rectangle for a control dropped at a point of the site's client area.
   void PositionDockRect(TDragDockObject& source, TPoint position) const;
-  // A visible client's room, its grabber included.
-  TRect ZoneRect(const TControl& control) const;
 
   // Gives the visible clients their places.
   void ResetBounds();

@@ -17,8 +17,6 @@ using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = IDOK;
 inline constexpr TModalResult mrCancel = IDCANCEL;
-inline constexpr TModalResult mrYes = IDYES;
-inline constexpr TModalResult mrNo = IDNO;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -53,8 +51,6 @@ class TForm : public TCustomControl {
   bool Active() const;
   TWinControl* ActiveControl() const { return active_control_; }
   void SetActiveControl(TWinControl* control);
-  // Moves the focus to the next or the previous tab stop.
-  void SelectNext(TWinControl* from, bool forward);
   void SetFocus() override;
 
   TBorderStyle BorderStyle() const { return border_style_; }
@@ -104,13 +100,6 @@ class TForm : public TCustomControl {
   bool StandsAlone() const override { return created_; }
   void FocusGained(HWND previous) override;
   void Paint() override;
-
-  // Each fires the event of its name.
-  virtual void DoShow();
-  virtual void DoHide();
-  virtual void DoClose(TCloseAction& action);
-  virtual void Activate();
-  virtual void Deactivate();
 
  private:
   friend class TApplication;

@@ -9,17 +9,13 @@ namespace keelhall {
 bool TForm::Active() const { return HandleAllocated() && GetActiveWindow() == WindowHandle(); }
 
 void TForm::HandleActivation(bool active) {
-  if (!active) return Deactivate();
+  if (!active) return Fire(OnDeactivate);
   if (!IsWindowEnabled(WindowHandle())) return RaiseModalForm();
   std::vector<TForm*>& forms = Screen().forms_;
   if (std::erase(forms, this)) forms.insert(forms.begin(), this);
   if (!IsIconic(WindowHandle())) FocusActiveControl();
-  Activate();
+  Fire(OnActivate);
 }
-
-void TForm::Activate() { Fire(OnActivate); }
-
-void TForm::Deactivate() { Fire(OnDeactivate); }
 
 void TForm::SetFocus() {
   if (Parent()) return TCustomControl::SetFocus();
@@ -45,10 +41,6 @@ void TForm::SetActiveControl(TWinControl* control) {
   ::SetFocus(WindowHandle());
 }
 
-void TForm::SelectNext(TWinControl* from, bool forward) {
-  if (TWinControl* next = NextControl(from, forward, false)) next->SetFocus();
-}
-
 TWinControl* TForm::NextControl(TWinControl* from, bool forward, bool siblings_only) const {
   std::vector<TWinControl*> order;
   CollectTabOrder(order);
@@ -68,7 +60,6 @@ void TForm::ControlFocused(TWinControl& control) {
   const KeepAlive keep(*this);
   active_control_ = &control;
   if (!entered_control_ || !ContainsControl(entered_control_)) entered_control_ = this;
-  if (entered_control_ == &control) return;
   while (active_control_ == &control && entered_control_ && entered_control_ != &control) {
     TWinControl* step = entered_control_;
     const bool inward = step->ContainsControl(&control);
@@ -79,7 +70,6 @@ void TForm::ControlFocused(TWinControl& control) {
     const KeepAlive keep_step(*step);
     inward ? step->DoEnter() : step->DoExit();
   }
-  BroadcastFocusChanged();
 }
 
 // The control is being hidden, disabled or removed.

@@ -27,12 +27,12 @@ void TForm::ShowingChanged() {
   if (Parent()) return TCustomControl::ShowingChanged();
   if (!Showing()) {
     const ScopeExit disappear([this] { Disappear(); });
-    return DoHide();
+    return Fire(OnHide);
   }
   ApplyPosition();
   const TRect placed = BoundsRect();
   try {
-    DoShow();
+    Fire(OnShow);
   } catch (...) {
     Hide();
     throw;
@@ -41,10 +41,6 @@ void TForm::ShowingChanged() {
   if (BoundsRect().TopLeft() == placed.TopLeft() && BoundsRect() != placed) ApplyPosition();
   Appear();
 }
-
-void TForm::DoShow() { Fire(OnShow); }
-
-void TForm::DoHide() { Fire(OnHide); }
 
 void TForm::ApplyPosition() {
   if (!IsTopLevel() || position_ == poDesigned || position_ == poDefault || window_state_ != wsNormal) return;
@@ -144,12 +140,10 @@ bool TForm::CloseQuery() {
   return can_close;
 }
 
-void TForm::DoClose(TCloseAction& action) { Fire(OnClose, action); }
-
 TCloseAction TForm::AskToClose() {
   if (!CloseQuery()) return caNone;
   TCloseAction action = caHide;
-  DoClose(action);
+  Fire(OnClose, action);
   return action;
 }
 

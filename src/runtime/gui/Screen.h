@@ -15,7 +15,6 @@ class TScreen {
   // Of the primary monitor.
   int Width() const;
   int Height() const;
-  int MonitorCount() const;
   // All monitors together.
   TRect DesktopRect() const;
   // The monitor nearest to a point, without its task bar.

@@ -88,9 +88,9 @@ void TWinControl::RemoveControl(TControl& control) {
   Application().Guarded(this, [this] { Realign(); });
 }
 
-void TWinControl::MoveControl(TControl& control, bool to_front) {
+void TWinControl::MoveToFront(TControl& control) {
   std::erase(controls_, &control);
-  controls_.insert(to_front ? controls_.end() : controls_.begin(), &control);
+  controls_.push_back(&control);
   control.Invalidate();
 }
 

@@ -89,8 +89,6 @@ class TWinControl : public TControl {
   void SetDockSite(bool value);
   bool UseDockManager() const { return use_dock_manager_; }
   void SetUseDockManager(bool value);
-  // Null unless both of the above are set.
-  TDockTree* DockManager() const { return dock_manager_.get(); }
   std::vector<TControl*> DockClients() const;
   // The client area, less what AdjustClientRect keeps free.
   TRect AdjustedClientRect();
@@ -102,7 +100,6 @@ class TWinControl : public TControl {
   std::wstring Text() const override;
   void SetText(const std::wstring& value) override;
   void BringToFront() override;
-  void SendToBack() override;
   void Invalidate() override;
   void Update() override;
 
@@ -164,8 +161,6 @@ class TWinControl : public TControl {
   // The focus moves into or out of the control within its form; these fire OnEnter and OnExit.
   virtual void DoEnter();
   virtual void DoExit();
-  // The focus has moved anywhere within the form.
-  virtual void FocusChanged() {}
   // Each fires the event of its name, before a system control has the key.
   virtual void KeyDown(WORD& key, TShiftState shift);
   virtual void KeyUp(WORD& key, TShiftState shift);
@@ -179,7 +174,6 @@ class TWinControl : public TControl {
 
   // What a system control tells its parent. True means handled.
   virtual bool Command(WORD /*code*/) { return false; }
-  virtual bool Notify(NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
   virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
   // Sets the text colours in the device context and answers the background brush.
   virtual HBRUSH ControlColor(HDC dc);
@@ -214,7 +208,7 @@ class TWinControl : public TControl {
   std::vector<Weak<TControl>> ControlsSnapshot() const { return {controls_.begin(), controls_.end()}; }
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
-  void MoveControl(TControl& control, bool to_front);
+  void MoveToFront(TControl& control);
   void PlaceControl(TControl& control, const TRect& bounds);
   void AlignAtEdge(TAlign edge, TRect& rect);
   void Dismantle();
@@ -246,7 +240,6 @@ class TWinControl : public TControl {
   bool HandleCharacter(TMessage& message);
   bool MoveFocusByKey(WORD key, TShiftState shift);
   void CollectTabOrder(std::vector<TWinControl*>& list) const;
-  void BroadcastFocusChanged();
   void GiveUpFocus();
 
   void UpdateDockManager();

@@ -31,8 +31,9 @@ bool TWinControl::HandleInputMessage(TMessage& message) {
     case WM_CONTEXTMENU:
       return ShowContextMenu(message.LParam);
     case WM_HELP:
-      if (HelpContext == 0 || !Application().OnHelp) return false;
-      Application().OnHelp(HelpContext);
+      if ((HelpType == htKeyword ? HelpKeyword.empty() : HelpContext == 0) || !Application().OnHelp)
+        return false;
+      Application().OnHelp(*this);
       return true;
     case WM_SETFOCUS:
       TakeFormFocus();
@@ -228,14 +229,6 @@ void TWinControl::FocusLost(HWND next) { CallDefault(WM_KILLFOCUS, reinterpret_c
 void TWinControl::DoEnter() { Fire(OnEnter); }
 
 void TWinControl::DoExit() { Fire(OnExit); }
-
-void TWinControl::BroadcastFocusChanged() {
-  const KeepAlive keep(*this);
-  FocusChanged();
-  for (TControl* control : ControlsSnapshot()) {
-    if (auto* child = dynamic_cast<TWinControl*>(control)) child->BroadcastFocusChanged();
-  }
-}
 
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;

@@ -192,11 +192,6 @@ void TWinControl::BringToFront() {
   if (window_) SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, flags);
 }
 
-void TWinControl::SendToBack() {
-  TControl::SendToBack();
-  if (window_) SetWindowPos(window_.get(), HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
-}
-
 void TWinControl::UpdateZOrder() {
   const std::vector<TControl*>& siblings = Parent()->controls_;
   HWND above = HWND_TOP;
@@ -344,8 +339,6 @@ bool TWinControl::Reflect(TMessage& message) {
   TWinControl* sender = nullptr;
   if (message.Msg == WM_COMMAND) {
     sender = FindControl(reinterpret_cast<HWND>(message.LParam));
-  } else if (message.Msg == WM_NOTIFY) {
-    sender = FindControl(reinterpret_cast<NMHDR*>(message.LParam)->hwndFrom);
   } else if (message.Msg == WM_DRAWITEM) {
     sender = FindControl(reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam)->hwndItem);
   } else if (IsControlColorMessage(message.Msg)) {
@@ -363,8 +356,6 @@ bool TWinControl::HandleReflected(TMessage& message) {
   bool handled = true;
   if (reflected == WM_COMMAND) {
     handled = Command(HIWORD(message.WParam));
-  } else if (reflected == WM_NOTIFY) {
-    handled = Notify(*reinterpret_cast<NMHDR*>(message.LParam), message.Result);
   } else if (reflected == WM_DRAWITEM) {
     message.Result = handled = DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam));
   } else if (IsControlColorMessage(reflected)) {

@@ -159,6 +159,21 @@ TEST_F(InputTest, TheFormPreviewsKeysAndOffersAccelerators) {
   });
 }
 
+TEST_F(InputTest, F1AsksForTheNearestHelpTopic) {
+  TBox& box = TabStop(*form_, "box");
+  box.HelpKeyword = L"税率";
+  form_->HelpContext = 7;
+  std::vector<TControl*> asked;
+  const ScopedValue help(Application().OnHelp, decltype(TApplication::OnHelp)(
+                                                   [&](TControl& control) { asked.push_back(&control); }));
+  Play([&](TUser& user) {
+    user.Press(VK_F1);
+    box.HelpType = htKeyword;
+    user.Press(VK_F1);
+  });
+  EXPECT_THAT(asked, ElementsAre(form_.get(), &box));
+}
+
 TEST_F(InputTest, AControlMayBeFreedInAnyOfItsHandlers) {
   const auto free = [](TObject* sender, auto&&...) { static_cast<TControl*>(sender)->Free(); };
   const std::function<void(TBox&)> cases[] = {

@@ -32,9 +32,8 @@ TEST(Canvas, DrawsWithThePenAndBrushOfTheMoment) {
   canvas.Brush().SetColor(clLime);
   canvas.Rectangle({0, 0, 4, 3});
   canvas.Pen().SetColor(clBlue);
-  canvas.MoveTo(5, 0);
-  canvas.LineTo(5, 3);
-  canvas.LineTo(1, 3);
+  canvas.Line({5, 0}, {5, 3});
+  canvas.Line({5, 3}, {1, 3});
   EXPECT_EQ(Sketch(bitmap), "/RRRR.B/RGGR.B/RRRR.B/..BBBB");
 
   canvas.Brush().SetStyle(bsClear);
@@ -74,7 +73,7 @@ TEST(Canvas, LeavesABorrowedDeviceContextAsItWasAndKeepsNoHandles) {
     canvas.Font().SetColor(clRed);
     canvas.Brush().SetColor(clBlue);
     canvas.Brush().SetStyle(bsClear);
-    canvas.Ellipse({0, 0, 9, 9});
+    canvas.Rectangle({0, 0, 9, 9});
     canvas.DrawText(L"税", {0, 0, 20, 20}, DT_CENTER);
     EXPECT_EQ(state(), before);
   }
