@@ -5,8 +5,8 @@
 
 #include "gui/Application.h"
 #include "gui/Timer.h"
-#include "host/Library.h"
 #include "support/Bench.h"
+#include "support/Hosted.h"
 
 namespace keelhall {
 namespace {
@@ -49,27 +49,20 @@ void MeasureAppearing(IUIService& ui) {
 void MeasureWaiting(IUIService& ui) {
   TTimer timer;
   timer.OnTimer = [&](TObject*) {
-    timer.OnTimer = nullptr;
+    timer.SetEnabled(false);
     bench::ReportProcessorShare(
-        "an open box",
-        [] {
-          for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;)
-            Application().HandleMessage();
-        },
-        0.01);
+        "an open box", [] { bench::HandleMessagesFor(5000); }, 0.01);
     CloseBox();
   };
   ui.ShowInfo(kText, L"");
 }
 
+void Measure(IUIService& ui) {
+  MeasureAppearing(ui);
+  MeasureWaiting(ui);
+}
+
 }  // namespace
 }  // namespace keelhall
 
-int main() {
-  using namespace keelhall;
-  THost host;
-  const TLibrary library(host);
-  const Ref<IUIService> ui = library.Create<IUIService>();
-  MeasureAppearing(*ui);
-  MeasureWaiting(*ui);
-}
+int main() { keelhall::bench::WithUIService(keelhall::Measure); }

@@ -1,27 +1,19 @@
 // A toast that waits for the user must cost the host nothing.
 #include "gui/Application.h"
 #include "gui/Form.h"
-#include "gui/Timer.h"
 #include "host/Library.h"
 #include "support/Bench.h"
+#include "support/Hosted.h"
 
 namespace keelhall {
 namespace {
 
-void HandleMessagesFor(int milliseconds) {
-  bool over = false;
-  TTimer timer;
-  timer.SetInterval(milliseconds);
-  timer.OnTimer = [&](TObject*) { over = true; };
-  while (!over) Application().HandleMessage();
-}
-
 void Measure(IBaseFuncs& funcs, std::string_view name, int seconds) {
   funcs.ShowPopup(0, 0, L"申报成功", L"您的申报表已被受理。", seconds);
   // Until it has slid in.
-  HandleMessagesFor(2000);
+  bench::HandleMessagesFor(2000);
   bench::ReportProcessorShare(
-      name, [] { HandleMessagesFor(5000); }, 0.01);
+      name, [] { bench::HandleMessagesFor(5000); }, 0.01);
 }
 
 void Run() {

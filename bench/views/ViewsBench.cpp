@@ -6,24 +6,15 @@
 #include "gui/Memo.h"
 #include "gui/Screen.h"
 #include "gui/Timer.h"
-#include "host/Library.h"
 #include "rtl/Format.h"
 #include "rtl/Text.h"
 #include "support/Bench.h"
+#include "support/Hosted.h"
 
 namespace keelhall {
 namespace {
 
 constexpr int kCalls = 1'000'000;
-
-double ProcessorSeconds() {
-  FILETIME created, ended, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-  const auto seconds = [](FILETIME time) {
-    return (time.dwHighDateTime * 0x1p32 + time.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
 
 void MeasureSetPosition(IProgressView& view) {
   const double set = bench::Seconds([&] {
@@ -39,15 +30,14 @@ void MeasureSetPosition(IProgressView& view) {
 void MeasureShowing(IProgressView& view) {
   constexpr ULONGLONG kDurationMs = 10'000;
   view.SetShowTimeLeft(true);
-  const ULONGLONG start = GetTickCount64();
-  const double before = ProcessorSeconds();
-  ULONGLONG elapsed_ms = 0;
-  for (; elapsed_ms < kDurationMs; elapsed_ms = GetTickCount64() - start) {
-    view.SetPosition(static_cast<int>(elapsed_ms * kCalls / kDurationMs));
-    Application().HandleMessage();
-  }
-  bench::Report("processor time of a progress window", ProcessorSeconds() - before, "the time it showed",
-                elapsed_ms / 1e3, 0.02);
+  const auto advance = [&] {
+    const ULONGLONG start = GetTickCount64();
+    for (ULONGLONG elapsed_ms = 0; elapsed_ms < kDurationMs; elapsed_ms = GetTickCount64() - start) {
+      view.SetPosition(static_cast<int>(elapsed_ms * kCalls / kDurationMs));
+      Application().HandleMessage();
+    }
+  };
+  bench::ReportProcessorShare("processor time of a progress window", advance, 0.02);
 }
 
 void MeasureLongText(IUIService& ui) {
@@ -87,18 +77,16 @@ void MeasureLongText(IUIService& ui) {
   bench::Report("result list of 5 MB", own, "bare edit control", bare, 1.5);
 }
 
-}  // namespace
-}  // namespace keelhall
-
-int main() {
-  using namespace keelhall;
-  THost host;
-  const TLibrary library(host);
-  const Ref<IUIService> ui = library.Create<IUIService>();
-  const Ref<IProgressView> progress = ui->GetProgressView();
+void Measure(IUIService& ui) {
+  const Ref<IProgressView> progress = ui.GetProgressView();
   progress->Start(L"正在上传", kCalls, L"申报");
   MeasureSetPosition(*progress);
   MeasureShowing(*progress);
   progress->Hide();
-  MeasureLongText(*ui);
+  MeasureLongText(ui);
 }
+
+}  // namespace
+}  // namespace keelhall
+
+int main() { keelhall::bench::WithUIService(keelhall::Measure); }
