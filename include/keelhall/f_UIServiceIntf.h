@@ -20,9 +20,9 @@ struct TGuideBounds {
 using TGuideLinkCallback = std::function<void(const WideString& LinkFunCode)>;
 
 // All dialogs are modal. A box answers its buttons' numbers from the left; Esc and the close button answer as
-// the last of two or three. A Detail that is not blank gets a button that unfolds it; so does whatever
-// follows
-// "#3" in Text. A Text that begins with "url=" may end with "hplSufix=name=target;..." to make names links.
+// the last of two or three. A Detail that is not blank gets a button that unfolds it; where there is a
+// Detail argument, what follows "#3" in Text replaces it, and a Text that begins with "url=" may end with
+// "hplSufix=name=target;..." to make names links.
 struct IUIService : IInterface {
   static constexpr GUID kIID = Guid("{48E1C55B-0026-4FB0-9DCB-174156FD2DF5}");
 
@@ -72,7 +72,8 @@ struct IUIService : IInterface {
                          bool Password) = 0;
   // 打开, 打开文件夹 or 关闭.
   virtual int AskOpenFolderClose(const WideString& Text, const WideString& Detail) = 0;
-  // Exactly three captions separated by ";", of which empty ones are left out. Line breaks as in ShowInfo.
+  // Exactly three captions separated by ";", of which empty ones are left out. The third answers 2 when the
+  // second is left out; closing always answers 3. Line breaks as in ShowInfo.
   virtual int AskThreeButtons(const WideString& Title, const WideString& Text,
                               const WideString& Captions) = 0;
   // 1 for the button, 3 when closed. Line breaks as in ShowInfo.

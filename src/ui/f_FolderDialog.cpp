@@ -105,6 +105,9 @@ POINT TFolderDialog::PositionFor(HWND browser) const {
   if (DialogPosition == fdpXY) return {std::max(DialogX, 0), std::max(DialogY, 0)};
   if (DialogPosition == fdpDefault) return WindowRect(owner_window_).TopLeft() + kInset;
   const TSize size = WindowRect(browser).Size();
+  // These are the primary monitor's measures, and its corner is the origin.
+  if (GetSystemMetrics(SM_CMONITORS) > 1)
+    return {(Screen().Width() - size.cx) / 2, (Screen().Height() - size.cy) / 2};
   return {Screen().Width() / 2 - size.cx / 2, Screen().Height() / 2 - size.cy / 2};
 }
 

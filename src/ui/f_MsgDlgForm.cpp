@@ -316,12 +316,17 @@ void Tfrm_MsgDlg::FormShow() {
 // Again whenever the buttons move or one is enabled, or the other process would click by what is past.
 void Tfrm_MsgDlg::Publish() {
   const Ref<IModuleViewDataInf> view = popup_.View();
-  if (!view || !window_key_) return;
-  for (const auto& [name, button] : commands_) popup_.AddCommand(name, *button, ckButton, button->Caption());
-  if (pnlCheck->Visible()) popup_.AddCommand(L"chkbox", *chk, ckCheckBox, chk->Caption());
+  if (!view) return;
+  if (window_key_) {
+    for (const auto& [name, button] : commands_)
+      popup_.AddCommand(name, *button, ckButton, button->Caption());
+    popup_.Opened(Handle(), window_key_, lblSysTitle->Caption(), view_kind_);
+  }
   view->SetRectFromControl(this);
+  view->SetTitle(lblSysTitle->Caption());
   view->SetContent(PublishedContent());
-  popup_.Opened(Handle(), window_key_, lblSysTitle->Caption(), view_kind_);
+  if (pnlCheck->Visible()) popup_.AddCommand(L"chkbox", *chk, ckCheckBox, chk->Caption());
+  popup_.Save();
 }
 
 void Tfrm_MsgDlg::FormKeyDown(TObject*, WORD& key, TShiftState) {

@@ -69,6 +69,22 @@ TEST_F(SelectDialog, AnswersTheChosenOrTheTypedText) {
   EXPECT_EQ(selected, L"其他");
 }
 
+TEST_F(SelectDialog, GrowsWithItsTextAndNeverShrinks) {
+  WideString selected;
+  for (const int lines : {0, 1, 3}) {
+    const std::wstring info = lines ? L"行" + Repeated(L"\r\n行", lines - 1) : L"";
+    Inspect(
+        kSelection, [&] { UI().SelectItem(L"", info, L"", selected); },
+        [&](TForm& form) {
+          TControl& label = Find(form, L"lblInfo");
+          const int growth = std::max(lines - 1, 0) * label.Font().TextExtent(L"行").cy;
+          EXPECT_EQ(form.Height(), 202 + growth);
+          EXPECT_EQ(Find(form, L"btnOk").Top(), 110 + growth);
+          EXPECT_LE(label.BoundsRect().bottom, Find(form, L"cbxItems").Top());
+        });
+  }
+}
+
 TEST(SelectDialogWithoutAHost, AFailureIsNoChoice) {
   const TDebugOutputCapture output;
   WideString selected = L"不变";

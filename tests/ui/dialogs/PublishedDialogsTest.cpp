@@ -115,7 +115,13 @@ TEST_F(PublishedDialogs, NotWhileSuspendedNorTheBoxThatMustBeRead) {
   store_->OpenedPopup(0, "frmHost", "", vkCustom);
   Inspect(
       kBox, [&] { UI().InfoChecked(L"须知", L"已阅读"); },
-      [&](TForm&) { EXPECT_FALSE(store_->GetPopupView()->GetVisible()); });
+      [&](TForm&) {
+        const Ref<IModuleViewDataInf> view = store_->GetPopupView();
+        EXPECT_EQ(view->ToJson(), L"None");
+        // The host itself can still read it.
+        EXPECT_EQ(view->GetTitle(), L"提示信息");
+        EXPECT_EQ(view->GetContent(), L"须知  ");
+      });
 
   store_->SetSuspended(true);
   const WideString before = store_->GetPopupView()->ToJson();
