@@ -102,7 +102,11 @@ void TAlphaLayerForm::N1Click() {
 }
 
 void TAlphaLayerForm::N2Click() {
-  if (OpenPictureDialog1->Execute() && guide_) guide_->ShowStepImage(OpenPictureDialog1->FileName, 100);
+  const bool chosen = OpenPictureDialog1->Execute();
+  if (!guide_) return;
+  if (chosen) guide_->ShowStepImage(OpenPictureDialog1->FileName, 100);
+  // The dialog has reactivated the backdrop, which not every desktop keeps below a top-most window.
+  guide_->BringToFront();
 }
 
 }  // namespace keelhall

@@ -261,8 +261,7 @@ TEST_F(Guide, AnAuthorRecordsPositionsDragsTheStepAndSwapsItsPicture) {
     user.WaitForWindow(L"图片");
     user.Type(folder_ + L"7.png");
     user.Press(VK_RETURN);
-    // Not by its pixels: without a window manager, X has put the reactivated backdrop in front.
-    user.WaitUntil([] { return ShownStep() == 7; });
+    WaitForStep(user, 7);
 
     choose(user, 1);
     user.WaitUntil([&] { return !memo.Visible(); });
