@@ -32,6 +32,8 @@ void TDataSet::Open() {
 void TDataSet::Close() {
   if (!Active()) return;
   CheckNotBusy();
+  // Closing destroys the fields, and the announcement goes on with the changed one and its composite.
+  if (announcing_change_) throw EDatabaseError(L"Cannot close a dataset while announcing a field change");
   Notify(OnBeforeClose);
   state_ = dsInactive;
   modified_ = false;

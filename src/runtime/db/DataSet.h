@@ -68,7 +68,8 @@ class TDataSet : public TComponent {
   TField& FieldByName(std::wstring_view name) const { return fields_.ByName(name); }
 
   void Open();
-  // Drops a record that has not been posted.
+  // Drops a record that has not been posted. Refused in the handlers of filtering, calculating, validating
+  // and a field's change.
   void Close();
   bool Active() const { return state_ != dsInactive; }
   TDataSetState State() const { return state_; }
@@ -234,6 +235,8 @@ class TDataSet : public TComponent {
 
   int disable_count_ = 0;
   bool event_missed_ = false;
+  // While OnDataEvent or a field's OnChange hears of a field's change.
+  bool announcing_change_ = false;
 };
 
 }  // namespace keelhall

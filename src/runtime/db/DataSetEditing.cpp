@@ -135,8 +135,9 @@ void TDataSet::Delete() {
 void TDataSet::FieldChanged(TField& field) {
   if (field.FieldKind() != fkCalculated) modified_ = true;
   if (field.FieldKind() == fkData) CalculateFields();
+  const ScopedValue announcing(announcing_change_, true);
   DataEvent(deFieldChange, &field);
-  // A copy, because a handler that closes the dataset destroys the field it belongs to.
+  // A copy, so that the handler may replace itself.
   if (const auto handler = field.OnChange) handler(field);
 }
 

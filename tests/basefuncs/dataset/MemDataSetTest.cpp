@@ -70,6 +70,73 @@ TEST_F(MemDataSetTest, EachWayOfClosingDropsTheRecordsAndKeepsTheDefinitions) {
   }
 }
 
+// Closing destroys the fields, and the field whose change is being announced is still in use.
+TEST_F(MemDataSetTest, NoWayOfClosingRunsWhileAFieldsChangeIsAnnounced) {
+  data_->AddFieldDef(L"Receipt", ftMemo, 0, false);
+  TDataSet& table = *data_->GetDataSet();
+  TFieldDefs& address = table.FieldDefs().Add(L"Address", ftADT).ChildDefs();
+  address.Add(L"City", ftString, 8);
+  address.Add(L"Zip", ftInteger);
+  table.EnableControls();
+
+  void (IMemDataSet::*close)() = nullptr;
+  std::vector<std::string> refusals;
+  const auto try_to_close = [&] {
+    try {
+      (*data_.*close)();
+    } catch (const EDatabaseError& error) {
+      refusals.push_back(error.what());
+    }
+  };
+  const auto close_on_change = [&](const wchar_t* name) {
+    table.FieldByName(name).OnChange = [&](TField&) { try_to_close(); };
+  };
+  const struct {
+    const char* path;
+    std::function<void()> listen, change;
+  } paths[] = {
+      {"a control hears of it",
+       [&] {
+         table.OnDataEvent = [&](TDataEvent event, TField*) {
+           if (event == deFieldChange) try_to_close();
+         };
+       },
+       [&] { data_->SetAsInteger(3, 1); }},
+      {"the field's OnChange", [&] { close_on_change(L"Count"); },
+       [&] { data_->SetAsIntegerByName(L"Count", 1); }},
+      {"a member's OnChange as the composite is cleared", [&] { close_on_change(L"Address.City"); },
+       [&] { table.FieldByName(L"Address").Clear(); }},
+      {"a member's OnChange as the composite is set", [&] { close_on_change(L"Address.City"); },
+       [&] {
+         table.FieldByName(L"Address").SetValue(Variant::FromArray({L"北京", 100000}));
+       }},
+      {"a large field's OnChange as its stream is released", [&] { close_on_change(L"Receipt"); },
+       [&] { table.CreateBlobStream(table.FieldByName(L"Receipt"), bmWrite)->WriteBytes("paid"); }},
+  };
+  const struct {
+    const char* name;
+    void (IMemDataSet::*close)();
+  } ways[] = {{"Close", &IMemDataSet::Close},
+              {"EmptyTable", &IMemDataSet::EmptyTable},
+              {"ClearFields", &IMemDataSet::ClearFields}};
+
+  for (const auto& path : paths)
+    for (const auto& way : ways) {
+      SCOPED_TRACE(testing::Message() << way.name << " from " << path.path);
+      close = way.close;
+      refusals.clear();
+      ASSERT_TRUE(data_->Open());
+      data_->Append();
+      path.listen();
+      path.change();
+      EXPECT_THAT(refusals, ElementsAre(testing::HasSubstr("field change")));
+      EXPECT_TRUE(data_->Active() && data_->Post());
+      EXPECT_EQ(data_->RecordCount(), 1);
+      table.OnDataEvent = nullptr;
+      data_->Close();
+    }
+}
+
 TEST_F(MemDataSetTest, NamesAndWideTextsPassThroughGbk) {
   data_->Open();
   data_->AddFieldDef(L"Noteก", ftWideString, 5, false);
