@@ -105,6 +105,9 @@ bool TfrmQZPopup::ShowMessageAt(size_t index) {
   rchContent->LoadFromMemory(ToGbk(current_->Content));
   lblTitle->SetCaption(current_->ShortTitle);
   countdown_ = current_->Seconds;
+  // A notification's countdown is its own: it gets its whole first second, and the ticks of the one before
+  // never count it out.
+  tmrAutoClose->SetEnabled(false);
   if (!IsSliding()) StartCountdown();
   return true;
 }
@@ -145,8 +148,6 @@ void TfrmQZPopup::rchContentMouseDown() {
 }
 
 void TfrmQZPopup::StartCountdown() {
-  // Stopped first, so that every notification gets its whole first second.
-  tmrAutoClose->SetEnabled(false);
   if (countdown_ < 1) return lblIgio->SetCaption(L"忽略<<");
   tmrAutoClose->SetEnabled(true);
   ShowCountdown();
@@ -166,9 +167,6 @@ void TfrmQZPopup::tmrAutoCloseTimer() {
 
 void TfrmQZPopup::FormShow() {
   PostMessageW(Handle(), kRestoreFocusMessage, 1, 1);
-  // The countdown starts again once the toast is up.
-  tmrAutoClose->SetEnabled(false);
-  lblIgio->SetCaption(L"忽略");
   slide_height_ = 0;
   Reposition(1);
   tmrCheckWindowPos->SetInterval(std::max<int>(kSlideTime / (toast_size_.cy / kSlideStep), 10));
@@ -203,7 +201,9 @@ void TfrmQZPopup::Slide() {
     return;
   }
   Reposition(0);
-  StartCountdown();
+  // A countdown that runs began when its notification showed; one that came while the toast slid in starts
+  // now.
+  if (!tmrAutoClose->Enabled()) StartCountdown();
   tmrCheckWindowPos->Tag = kFollowChecks;
   tmrCheckWindowPos->SetEnabled(false);
 }

@@ -1,9 +1,12 @@
+#include <chrono>
+#include <optional>
 #include <set>
 
 #include "gui/Application.h"
 #include "gui/Label.h"
 #include "gui/RichEdit.h"
 #include "gui/Screen.h"
+#include "gui/Timer.h"
 #include "host/driver/Driver.h"
 #include "rtl/Text.h"
 #include "support/LibraryTest.h"
@@ -47,10 +50,12 @@ std::vector<TForm*> Toasts() {
 TForm& Window() { return *Toasts().at(0); }
 TControl& Part(std::wstring_view name) { return Find(Window(), name); }
 std::wstring Title() { return Part(L"lblTitle").Caption(); }
+std::wstring Countdown() { return Part(L"lblIgio").Caption(); }
 
-// The ignore link gets its final caption when the toast is up.
+// Until it has slid in all the way and stopped.
 void WaitUntilUp(TUser& user) {
-  user.WaitUntil([] { return Window().Height() == 208 && Part(L"lblIgio").Caption() != L"忽略"; });
+  user.WaitUntil(
+      [] { return Window().Height() == 208 && !Find<TTimer>(Window(), L"tmrCheckWindowPos").Enabled(); });
 }
 
 class Toast : public TLibraryTest {
@@ -107,15 +112,32 @@ TEST_F(Toast, CountsDownToZeroAndGoesOnToOneThatStays) {
     // Before every message, so that no tick is missed however slow the machine is.
     TApplicationEvents watcher;
     watcher.OnMessage = [&](MSG&, bool&) {
-      const std::wstring caption = Part(L"lblIgio").Caption();
+      const std::wstring caption = Countdown();
       if (captions.empty() || captions.back() != caption) captions.push_back(caption);
     };
     user.WaitUntil([] { return Title() == L"1"; });
     user.Pause(std::chrono::milliseconds(1500));
-    EXPECT_THAT(captions, ElementsAre(L"忽略", L"忽略(2s)", L"忽略(1s)", L"忽略(0s)", L"忽略<<"));
+    EXPECT_THAT(captions, ElementsAre(L"忽略<<", L"忽略(2s)", L"忽略(1s)", L"忽略(0s)", L"忽略<<"));
     EXPECT_TRUE(Window().Showing());
   });
   EXPECT_THAT(main_->Viewed, IsEmpty());
+}
+
+TEST_F(Toast, CountsFromItsFirstFrameAndNotFromTheEndOfTheSlide) {
+  using Clock = std::chrono::steady_clock;
+  Drive([&](TUser& user) {
+    Post(1, 1);
+    EXPECT_EQ(Countdown(), L"忽略(1s)") << "before anything is painted";
+    std::optional<Clock::time_point> up, ticked;
+    TApplicationEvents watcher;
+    watcher.OnMessage = [&](MSG&, bool&) {
+      if (!up && Window().Height() == 208) up = Clock::now();
+      if (!ticked && Countdown() == L"忽略(0s)") ticked = Clock::now();
+    };
+    user.WaitUntil([] { return !Window().Showing(); });
+    ASSERT_TRUE(up && ticked);
+    EXPECT_LT(*ticked - *up, std::chrono::seconds(1)) << "the first second waited for the slide";
+  });
 }
 
 TEST_F(Toast, ShowsTheNewestFirstAndTheCrossDiscardsTheRest) {
