@@ -75,7 +75,9 @@ void TMemo::LoadFromFile(std::wstring_view file_name) { LoadFromMemory(ReadFileB
 
 void TMemo::SaveToFile(std::wstring_view file_name) const {
   try {
-    WriteFileAtomically(file_name, [this](TFileStream& file) { file.WriteBytes(ToGbk(Text())); });
+    TStringList lines;
+    lines.SetText(Text());
+    WriteFileAtomically(file_name, [&lines](TFileStream& file) { file.WriteBytes(ToGbk(lines.Text())); });
   } catch (const EOSError& error) {
     // The user reads this, and the system's text does not say which file is read-only or in use.
     throw EFCreateError(

@@ -25,7 +25,8 @@ class TMemo : public TCustomEdit {
   // As they are shown, wrapped, without an empty last one. It creates the window.
   int LineCount();
 
-  // The bytes are GBK. A file that cannot be written stays as it was.
+  // The bytes are GBK. SaveToFile writes the Lines with CR LF behind each, the last one too; a file that
+  // cannot be written stays as it was.
   virtual void LoadFromMemory(std::string_view bytes);
   void LoadFromFile(std::wstring_view file_name);
   void SaveToFile(std::wstring_view file_name) const;

@@ -133,25 +133,32 @@ TEST_F(ResultListView, CallbackMayVetoRenameOrRelease) {
   EXPECT_THAT(seen, ElementsAre(L"保存1", L"重试2", L"关闭1"));
 }
 
-TEST_F(ResultListView, SavesTheTextAndStaysOpen) {
+TEST_F(ResultListView, SavesTheLinesAndStaysOpen) {
+  // The long line wraps in the memo, and is saved as one.
   const std::wstring line(300, L'税');
-  const std::string text = ToGbk(L"甲\n" + line + L"\r\n乙");
-  view_->SetOnButtonClick([](const WideString&, int, bool& allow) { allow = false; });
-  const int result =
-      ResultOf([&] { return view_->ShowTextEx(text.c_str(), L"导出结果;关闭", L"", ToGbk(L"结果")); },
-               [&](TUser& user) {
-                 user.Click(Button(1));
-                 user.WaitForWindow(L"保存");
-                 user.Press(VK_RETURN);
-                 TForm& box = user.WaitForForm(L"frm_MsgDlgRich");
-                 EXPECT_THAT(Find(box, L"lblMsg").Caption(), testing::StartsWith(L"保存成功！"));
-                 user.Click(Find(box, L"btnLeft"));
-                 user.WaitUntil([&] { return form_.Active(); });
-                 EXPECT_EQ(view_->GetResult(), -1);
-                 user.Click(Button(2));
-               });
-  EXPECT_EQ(result, 2);
-  EXPECT_EQ(ReadFileBytes(L"结果.txt"), ToGbk(L"甲\r\n" + line + L"\r\n乙"));
+  const std::pair<std::wstring, std::wstring> texts[] = {
+      {L"甲\n" + line + L"\r\n乙", L"甲\r\n" + line + L"\r\n乙\r\n"},
+      {L"丙\r\n\r\n", L"丙\r\n\r\n"},
+  };
+  for (const auto& [text, saved] : texts) {
+    view_->SetOnButtonClick([](const WideString&, int, bool& allow) { allow = false; });
+    const int result = ResultOf(
+        [&] { return view_->ShowTextEx(ToGbk(text).c_str(), L"导出结果;关闭", L"", ToGbk(L"结果")); },
+        [&](TUser& user) {
+          user.Click(Button(1));
+          user.WaitForWindow(L"保存");
+          user.Press(VK_RETURN);
+          TForm& box = user.WaitForForm(L"frm_MsgDlgRich");
+          EXPECT_THAT(Find(box, L"lblMsg").Caption(), testing::StartsWith(L"保存成功！"));
+          user.Click(Find(box, L"btnLeft"));
+          user.WaitUntil([&] { return form_.Active(); });
+          EXPECT_EQ(view_->GetResult(), -1);
+          user.Click(Button(2));
+        });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(ReadFileBytes(L"结果.txt"), ToGbk(saved));
+    DeleteFileW(L"结果.txt");
+  }
 }
 
 TEST_F(ResultListView, KeepsTheTextWhenSavingIsCancelledOrFails) {
