@@ -78,11 +78,11 @@ double RoundFloat(int decimals, double value) {
 std::wstring FormatFloatByType(double value, int kind) {
   switch (kind) {
     case 2:
-      return FormatFloat(L"0.00", value + 0.00001L, Invariant());
+      return FormatFloat(L"0.00", value, Invariant());
     case 4:
-      return FormatFloat(L"0.00##", value + 0.00001L, Invariant());
+      return FormatFloat(L"0.00##", value, Invariant());
     case 6:
-      return FormatFloat(L"0.00####", value + 0.0000001L, Invariant());
+      return FormatFloat(L"0.00####", value, Invariant());
     default:
       return FloatToStr(value, Invariant());
   }

@@ -14,7 +14,8 @@ std::wstring AmountToChinese(long double value);
 // Half away from zero.
 double RoundFloat(int decimals, double value);
 
-// Kinds 2, 4 and 6 give two to that many decimals, any other the general text.
+// Kinds 2, 4 and 6 give two to that many decimals, rounded half away from zero as the decimal that `value`
+// stands for (2.345 gives 2.35); any other the general text.
 std::wstring FormatFloatByType(double value, int kind);
 
 }  // namespace keelhall

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 #include "BaseFuncsTest.h"
 #include "rtl/FormatSettings.h"
@@ -64,11 +67,51 @@ TEST_F(AmountsTest, HalvesRoundAwayFromZero) {
 }
 
 TEST_F(AmountsTest, FormatsByKind) {
-  EXPECT_EQ(funcs_->FormatFloatByType(2.344995, 2), L"2.35");
-  EXPECT_EQ(funcs_->FormatFloatByType(1.5, 4), L"1.50");
-  EXPECT_EQ(funcs_->FormatFloatByType(1.234545, 4), L"1.2346");
-  EXPECT_EQ(funcs_->FormatFloatByType(1.123456, 6), L"1.123456");
-  EXPECT_EQ(funcs_->FormatFloatByType(0.1, 3), L"0.1");
+  const struct {
+    double value;
+    int kind;
+    const wchar_t* text;
+  } cases[] = {
+      {2.345, 2, L"2.35"},        {-2.345, 2, L"-2.35"},       {1.005, 2, L"1.01"},
+      {2.344995, 2, L"2.34"},     {1.5, 4, L"1.50"},           {0.12344, 4, L"0.1234"},
+      {1.00004, 4, L"1.00"},      {1.234545, 4, L"1.2345"},    {-1.234555, 4, L"-1.2346"},
+      {1.123456, 6, L"1.123456"}, {0.1234564, 6, L"0.123456"}, {0.1234565, 6, L"0.123457"},
+      {0.1, 3, L"0.1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(funcs_->FormatFloatByType(c.value, c.kind).str(), c.text) << c.value << " kind " << c.kind;
+  }
+}
+
+// Kind 2, 4 or 6 of the decimal units / 10^7, rounded half away from zero in integers.
+std::wstring ExpectedByKind(int64_t units, int kind) {
+  const int64_t step = kind == 2 ? 100'000 : kind == 4 ? 1'000 : 10;
+  const int64_t rounded = (std::abs(units) + step / 2) / step;
+  std::wstring text = std::to_wstring(rounded);
+  if (std::ssize(text) <= kind) text.insert(0, kind + 1 - text.size(), L'0');
+  text.insert(text.size() - kind, L".");
+  while (text.size() - text.find(L'.') > 3 && text.back() == L'0') text.pop_back();
+  return (units < 0 && rounded != 0 ? L"-" : L"") + text;
+}
+
+TEST_F(AmountsTest, FormatsByKindAsTheDecimalThatWasMeant) {
+  // Below, at and above the half of the last place written, and anywhere in between.
+  std::mt19937_64 random(20240315);
+  int wrong = 0;
+  for (const int kind : {2, 4, 6}) {
+    const int64_t step = kind == 2 ? 100'000 : kind == 4 ? 1'000 : 10;
+    for (int i = 0; i < 4'000; ++i) {
+      const int64_t offsets[] = {step / 2 - 1, step / 2, step * 4 / 10,
+                                 static_cast<int64_t>(random() % step)};
+      const int64_t whole = static_cast<int64_t>(random() % 10'000'000) * (i % 2 ? -1 : 1);
+      const int64_t units = whole * step + (whole < 0 ? -1 : 1) * offsets[i % 4];
+      const std::wstring text = funcs_->FormatFloatByType(static_cast<double>(units) / 1e7, kind).str();
+      if (text != ExpectedByKind(units, kind) && ++wrong <= 5) {
+        ADD_FAILURE() << units << "e-7 kind " << kind << ": " << ToUtf8(text);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(AmountsTest, SmallConversions) {
