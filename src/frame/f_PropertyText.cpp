@@ -136,9 +136,16 @@ TPropValue FromVariant(const TTypeInfo& type, const Variant& value) {
   }
 }
 
+// A property's text is decimal: "$FF" and "0x1" are no numbers to the people who type it.
+std::optional<int64_t> TryDecimalInt64(std::wstring_view text) {
+  const std::wstring trimmed = Trim(text);
+  if (trimmed.find_first_of(L"$xX") != std::wstring::npos) return std::nullopt;
+  return TryStrToInt64(trimmed);
+}
+
 int64_t ReadOrdinal(const TTypeInfo& type, std::wstring_view text) {
   // Whole numbers first: a double would lose the last digits of a 64-bit one.
-  const std::optional<int64_t> whole = TryStrToInt64(Trim(text));
+  const std::optional<int64_t> whole = TryDecimalInt64(text);
   return InRange(type, whole ? *whole : Round(StrToFloat(text)));
 }
 
@@ -155,7 +162,7 @@ int64_t ReadEnumeration(const TTypeInfo& type, std::wstring_view text) {
     return ReadOrdinal(type, text);
   }
   if (const auto member = type.MemberValue(text)) return *member;
-  if (!TryStrToInt64(text) && !TryStrToFloat(text)) ThrowRangeError();
+  if (!TryDecimalInt64(text) && !TryStrToFloat(text)) ThrowRangeError();
   return ReadOrdinal(type, text);
 }
 

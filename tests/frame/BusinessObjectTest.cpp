@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "frame/f_BusinessIntf.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -99,6 +102,23 @@ const TClassInfo& TDraft::Class() {
   return info;
 }
 
+// The block that TFreeWatch waits for; a list has no destructor of its own that a test could hook.
+const void* watched_block = nullptr;
+bool watched_block_freed = false;
+
+class TFreeWatch {
+ public:
+  explicit TFreeWatch(const void* block) {
+    watched_block = block;
+    watched_block_freed = false;
+  }
+  TFreeWatch(const TFreeWatch&) = delete;
+  TFreeWatch& operator=(const TFreeWatch&) = delete;
+  ~TFreeWatch() { watched_block = nullptr; }
+
+  bool Freed() const { return watched_block_freed; }
+};
+
 std::vector<int> KindsOf(IBusinessObject& object) {
   std::vector<int> kinds;
   for (int i = 0; i < object.GetPropCount(); ++i) kinds.push_back(object.GetPropKind(i));
@@ -180,10 +200,16 @@ TEST(BusinessObject, ATextThatDoesNotFitNamesThePropertyAndChangesNothing) {
       {"Audited", "-2", ""},
       {"Tax", "3", ""},
       {"Tax", "txNone", ""},
+      {"Tax", "0x1", ""},
       {"Count", "", "整型"},
       {"Serial", "1x", "整型"},
+      {"Count", "$FF", "整型"},
+      {"Month", "0X10", "整型"},
+      {"Serial", "-0x1", "整型"},
       {"Paid", "yes", "布尔"},
+      {"Paid", "$1", "布尔"},
       {"Audited", "maybe", "三态"},
+      {"Audited", "$1", "三态"},
       {"Amount", "$5", "金额"},
       {"Day", "x", "日期"},
       {"Hour", "25:00", "时间"},
@@ -316,10 +342,22 @@ TEST(LocalVar, TheListOutlivesAllButTheLastReference) {
   EXPECT_EQ(&list_var, address);
   ILocalVar* last = guard.get();
   last->_AddRef();
+
+  const TFreeWatch watch(address);
   guard = nullptr;
+  ASSERT_FALSE(watch.Freed());
   list_var.Add(L"still there");
   EXPECT_EQ(last->_Release(), 0);
+  EXPECT_TRUE(watch.Freed());
 }
 
 }  // namespace
 }  // namespace keelhall
+
+// Every delete of this program passes here, so that TFreeWatch sees its block go.
+void operator delete(void* block) noexcept {
+  if (block && block == keelhall::watched_block) keelhall::watched_block_freed = true;
+  std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
