@@ -64,6 +64,14 @@ Ref<Part> PartOf(const Ref<Owner>& owner, void (Owner::*getter)(Ref<Part>&)) {
   return part;
 }
 
+// A call through a part that the host lacks would end its process, which no handler could stop.
+template <class Part>
+Ref<Part> PartOfGlobalAccess(void (IGlobalAccess::*getter)(Ref<Part>&), const wchar_t* missing) {
+  Ref<Part> part = PartOf(GetGlobalAccess(), getter);
+  if (!part) throw Exception(missing);
+  return part;
+}
+
 }  // namespace
 
 Ref<IServiceFactory> GetServiceFactory() {
@@ -103,15 +111,15 @@ Ref<IGlobalAccess> GetGlobalAccess() {
 }
 
 Ref<IGlobalCryptService> GetGlobalCryptService() {
-  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetCryptService);
+  return PartOfGlobalAccess(&IGlobalAccess::GetCryptService, L"获取全局加密服务接口失败！");
 }
 
 Ref<IGlobalSystemInfo> GetGlobalSystemInfo() {
-  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetSystemInfo);
+  return PartOfGlobalAccess(&IGlobalAccess::GetSystemInfo, L"获取全局系统信息接口失败！");
 }
 
 Ref<IGlobalDeclareInfo> GetGlobalDeclareInfo() {
-  return PartOf(GetGlobalAccess(), &IGlobalAccess::GetDeclareInfo);
+  return PartOfGlobalAccess(&IGlobalAccess::GetDeclareInfo, L"获取全局申报信息接口失败！");
 }
 
 void ForgetDefaultBaseFuncs(const IBaseFuncs* funcs) {

@@ -16,6 +16,7 @@ bool IsHostPresent();
 
 // The base-functions object that the host keeps under the name "Default", and the host's global-access
 // object. Each is created through the host on first use; without a host, or when it refuses, they raise.
+// The three parts of the global-access object raise too when the host answers null for one.
 Ref<IBaseFuncs> GetDefaultBaseFuncs();
 Ref<IGlobalAccess> GetGlobalAccess();
 Ref<IGlobalCryptService> GetGlobalCryptService();

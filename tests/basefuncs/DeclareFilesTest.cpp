@@ -1,5 +1,6 @@
 #include "BaseFuncsTest.h"
 #include "rtl/Files.h"
+#include "support/PartialGlobalAccess.h"
 
 namespace keelhall {
 namespace {
@@ -65,6 +66,28 @@ TEST_F(DeclareFilesTest, TwoNumbersReachTheHost) {
   EXPECT_CALL(receiver, Call(3, -4));
   access_.OnSetIntPair = receiver.AsStdFunction();
   funcs_->GlobalAccessCall(3, -4);
+}
+
+TEST_F(DeclareFilesTest, AHostObjectThatIsMissingIsAnErrorThatNamesIt) {
+  const auto access = MakeRef<TPartialGlobalAccess>(host_.GlobalAccess);
+  host_.Factory->RegisterSingleton(IGlobalAccess::kIID, access);
+  const auto make_file = [&] { funcs_->MakeDeclareFile(L"申报.dat", L"out.xml"); };
+  const struct {
+    bool TPartialGlobalAccess::*part;
+    std::function<void()> call;
+    std::string message;
+  } cases[] = {
+      {&TPartialGlobalAccess::HasDeclareInfo, make_file, "获取全局申报信息接口失败！"},
+      {&TPartialGlobalAccess::HasCryptService, make_file, "获取全局加密服务接口失败！"},
+      {&TPartialGlobalAccess::HasSystemInfo, [&] { funcs_->GlobalAccessCall(3, -4); },
+       "获取全局系统信息接口失败！"},
+  };
+  for (const auto& c : cases) {
+    (*access).*c.part = false;
+    EXPECT_THAT(c.call, ThrowsMessage<Exception>(c.message));
+    (*access).*c.part = true;
+  }
+  EXPECT_THAT(requests_, IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "controls/XPComboBox.h"
 #include "gui/Application.h"
 #include "rtl/Files.h"
+#include "support/PartialGlobalAccess.h"
 #include "support/TestFolders.h"
 
 namespace keelhall {
@@ -35,6 +36,24 @@ TEST_F(BaseForm, TheSkinIsForTwoSystemCodesOnly) {
   const ScopeExit remove([&] { DeleteFileW(file.c_str()); });
   for (const wchar_t* code : {L"KVD7", L"97"}) expect_skin(code, true);
   for (const wchar_t* code : {L"kvd7", L"970", L""}) expect_skin(code, false);
+}
+
+TEST_F(BaseForm, AHostWithoutSystemInformationGetsItsDialogsUnskinned) {
+  const auto access = MakeRef<TPartialGlobalAccess>(host_.GlobalAccess);
+  access->HasSystemInfo = false;
+  host_.Factory->RegisterSingleton(IGlobalAccess::kIID, access);
+  WideString item;
+  Inspect(
+      kSelection, [&] { UI().SelectItem(L"题", L"文", L"甲", item); },
+      [&](TForm& form) {
+        EXPECT_EQ(Find(form, L"lblInfo").Font().Color(), 0x333333);
+        EXPECT_EQ(form.Color(), clBtnFace);
+        // The title's colour comes from the skin file whatever went wrong before, and is black without one.
+        EXPECT_EQ(Find(form, L"lblSysTitle").Font().Color(), 0);
+      });
+  Inspect(
+      kBox, [&] { UI().ShowInfo(L"文", L""); }, [](TForm&) {});
+  EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(BaseForm, ABoxIsAnOrdinaryWindowOfTheMainFormAndIsDraggedByItsTitle) {
