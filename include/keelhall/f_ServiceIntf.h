@@ -14,8 +14,10 @@ struct IHostRegistry : IInterface {
   virtual void GetNamedClassList(int ListId, Ref<INamedClassList>& List) = 0;
 };
 
-// The host keeps every registered object alive until ServicesFinal has returned: the library caches them
-// without counting.
+// The library caches two registered objects without counting. The "Default" base-functions object it forgets
+// as that dies, which has to be before the library is unloaded, since its code is the library's. The
+// global-access object it keeps until it is unloaded, so the host keeps that alive until FreeLibrary has
+// returned.
 struct IServiceFactory : IInterface {
   static constexpr GUID kIID = Guid("{B822F3A3-8EEF-4176-A790-35A9112982E5}");
 
