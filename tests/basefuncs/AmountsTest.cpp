@@ -103,7 +103,7 @@ TEST_F(AmountsTest, FormatsByKindAsTheDecimalThatWasMeant) {
     for (int i = 0; i < 4'000; ++i) {
       const int64_t offsets[] = {step / 2 - 1, step / 2, step * 4 / 10,
                                  static_cast<int64_t>(random() % step)};
-      const int64_t whole = static_cast<int64_t>(random() % 10'000'000) * (i % 2 ? -1 : 1);
+      const int64_t whole = static_cast<int64_t>(random() % 10'000'000) * (i / 4 % 2 ? -1 : 1);
       const int64_t units = whole * step + (whole < 0 ? -1 : 1) * offsets[i % 4];
       const std::wstring text = funcs_->FormatFloatByType(static_cast<double>(units) / 1e7, kind).str();
       if (text != ExpectedByKind(units, kind) && ++wrong <= 5) {
