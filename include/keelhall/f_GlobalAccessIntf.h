@@ -30,7 +30,8 @@ struct IGlobalDeclareInfo : IInterface {
 struct IGlobalAccess : IInterface {
   static constexpr GUID kIID = Guid("{5C139B2E-E55D-406F-918F-31B4A9740291}");
 
-  // The three parts of the object, never null.
+  // The three parts of the object. A host that answers null for one makes the operations that need it fail,
+  // and the dialogs go unskinned without its system information.
   virtual void GetCryptService(Ref<IGlobalCryptService>& Service) = 0;
   virtual void GetSystemInfo(Ref<IGlobalSystemInfo>& Info) = 0;
   virtual void GetDeclareInfo(Ref<IGlobalDeclareInfo>& Info) = 0;
