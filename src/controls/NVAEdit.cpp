@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "gui/Clipboard.h"
-#include "rtl/Format.h"
-#include "rtl/Numbers.h"
+#include "rtl/Decimal.h"
 #include "rtl/Properties.h"
 
 namespace keelhall {
@@ -20,6 +19,10 @@ constexpr wchar_t kCurrencySign = L'￥';
 constexpr wchar_t kCopyKey = 3;
 constexpr wchar_t kPasteKey = 22;
 constexpr wchar_t kCutKey = 24;
+
+// The key filter lets only "." through, so the numbers are written and read with it in every locale, as
+// the amounts of the base functions are.
+constexpr wchar_t kDecimalPoint = L'.';
 
 // Whether the characters are digits, or among the marks and not in the text yet.
 bool FitsNumber(std::wstring_view characters, std::wstring_view text, std::wstring_view marks) {
@@ -82,7 +85,8 @@ void TNVAEdit::SetValue(long double value) {
 }
 
 std::wstring TNVAEdit::PlainValue() const {
-  return WideFormat(L"%.*f", std::max(decimal_length_, 0), value_);
+  static const TFormatSettings with_point{.DecimalSeparator = kDecimalPoint};
+  return TNumber(value_).Fixed(std::max(decimal_length_, 0), false, with_point);
 }
 
 std::wstring TNVAEdit::FormatEditValue() const {
@@ -95,7 +99,8 @@ std::optional<long double> TNVAEdit::NumberInText() const {
   if (text.empty()) return 0;
   if (input_style_ == ISPercent && text.back() == L'%') text.pop_back();
   if (input_style_ == IsCurrency && text.front() == kCurrencySign) text.erase(0, 1);
-  return TryStrToExtended(text);
+  const std::optional<TDecimal> number = TDecimal::Parse(text, kDecimalPoint);
+  return number ? number->ToExtended() : std::nullopt;
 }
 
 void TNVAEdit::Change() {

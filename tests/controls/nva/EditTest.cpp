@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 #include "controls/NVAEdit.h"
 #include "gui/Screen.h"
+#include "rtl/FormatSettings.h"
 
 // After <windows.h>.
 #include <imm.h>
@@ -82,6 +83,34 @@ TEST_F(Edit, ReformatsWhenTheFocusLeaves) {
     EXPECT_EQ(edit_.Text(), c.shown);
     EXPECT_EQ(edit_.Value(), c.value) << c.entered;
   }
+}
+
+// Where the host's locale writes numbers with a comma.
+class EditUnderACommaLocale : public Edit {
+ protected:
+  EditUnderACommaLocale() {
+    FormatSettings().DecimalSeparator = L',';
+    FormatSettings().ThousandSeparator = L'.';
+  }
+  ~EditUnderACommaLocale() override { FormatSettings() = saved_; }
+
+  const TFormatSettings saved_ = FormatSettings();
+};
+
+TEST_F(EditUnderACommaLocale, StillWritesAndReadsAPoint) {
+  MakeNumeric(ISPercent, 2, 12.5);
+  EXPECT_EQ(edit_.Text(), L"12.50%");
+  Drive([&](TUser& user) {
+    user.Press(VK_TAB);
+    EXPECT_EQ(edit_.SelText(), L"12.50");
+    user.Type(L"7,25.5");
+    EXPECT_EQ(edit_.Text(), L"725.5");
+    EXPECT_EQ(edit_.Value(), 725.5);
+    user.Press(VK_RETURN);
+    user.WaitUntil([&] { return elsewhere_.Focused(); });
+  });
+  EXPECT_EQ(edit_.Text(), L"725.50%");
+  EXPECT_EQ(edit_.Value(), 725.5);
 }
 
 TEST_F(Edit, FiltersKeysAndPasting) {
