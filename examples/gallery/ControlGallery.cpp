@@ -9,6 +9,7 @@
 #include "controls/XPComboBox.h"
 #include "controls/f_TrovImageButton.h"
 #include "gallery/SampleRows.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -65,7 +66,8 @@ void AddModalButtons(TSampleRows& rows) {
 void AddImageButtons(TSampleRows& rows) {
   rows.NewRow(L"图片按钮");
   const auto add = [&](const wchar_t* picture, const wchar_t* caption, int width) -> TPNGImageButtonEx& {
-    auto& button = rows.Add<TPNGImageButtonEx>(caption, width);
+    auto& button = rows.Add<TPNGImageButtonEx>(L"", width);
+    button.SetCaption(ToGbk(caption));
     button.SetAutoSize(false);
     if (picture) button.PngImg().LoadFromResource(LibraryModule(), picture);
     return button;

@@ -20,7 +20,7 @@ class TSampleRows {
   T& Add(const std::wstring& caption, int width, int height = 32) {
     T& control = parent_.Add<T>();
     control.SetParent(&parent_);
-    control.SetCaption(caption);
+    control.SetText(caption);
     control.SetBounds(next_.x, next_.y - height / 2, width, height);
     next_.x += width + 8;
     return control;

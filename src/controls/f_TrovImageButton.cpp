@@ -2,6 +2,7 @@
 
 #include "gui/Action.h"
 #include "rtl/Properties.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -209,6 +210,7 @@ const TClassInfo& TPNGImageButtonEx::Class() {
           Property(L"Down", &T::Down, &T::SetDown).Default(false),
           Property(L"GroupIndex", &T::GroupIndex).Default(0),
           Property(L"Alignment", &T::Alignment, &T::SetAlignment).Default(taCenter),
+          Property(L"Caption", &T::Caption, &T::SetCaption),
           Property(L"CaptionOffsetX", &T::CaptionOffsetX, &T::SetCaptionOffsetX).Default(0),
           Property(L"CaptionOffsetY", &T::CaptionOffsetY, &T::SetCaptionOffsetY).Default(0),
       });
@@ -248,8 +250,8 @@ void TPNGImageButtonEx::MouseLeave() {
 
 void TPNGImageButtonEx::Paint() {
   TPNGImageButton::Paint();
-  const std::wstring caption = Caption();
-  if (caption.empty()) return;
+  if (caption_.empty()) return;
+  const std::wstring caption = FromGbk(caption_);
   TCanvas& canvas = Canvas();
   if (!Enabled()) canvas.Font().SetColor(clGrayText);
   const TSize size = canvas.TextExtent(caption);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "gui/CustomControl.h"
 #include "gui/PNGObject.h"
@@ -119,6 +120,9 @@ class TPNGImageButtonEx : public TPNGImageButton {
   void SetCaptionOffsetX(int value) { ChangeAndInvalidate(caption_offset_.x, value); }
   int CaptionOffsetY() const { return caption_offset_.y; }
   void SetCaptionOffsetY(int value) { ChangeAndInvalidate(caption_offset_.y, value); }
+  // GBK text of its own, drawn over the picture. The control's Text, which an action sets, does not show.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& value) { ChangeAndInvalidate(caption_, value); }
   // Kept for form definitions; the caption is drawn without it.
   int FontSpace() const { return font_space_; }
   void SetFontSpace(int value) { ChangeAndInvalidate(font_space_, value); }
@@ -132,12 +136,12 @@ class TPNGImageButtonEx : public TPNGImageButton {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;
-  void TextChanged() override { Invalidate(); }
 
  private:
   bool IsLatched() const { return is_down_ && GroupIndex != 0; }
   void ReleaseGroup();
 
+  std::string caption_;
   TAlignment alignment_ = taCenter;
   TPoint caption_offset_;
   int font_space_ = 0;

@@ -1,6 +1,8 @@
 #include "InputFixture.h"
 #include "controls/f_TrovImageButton.h"
+#include "gui/Action.h"
 #include "gui/Menus.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -107,13 +109,29 @@ TEST_F(ImageButton, LaysIconArrowAndCaptionOverItsPicture) {
   EXPECT_EQ(ink(), Bounds(24, 12, 6, 6));
 
   button_.Icon().Clear();
-  button_.SetCaption(L"■");
+  button_.SetCaption(ToGbk(L"■"));
   button_.SetAlignment(taLeftJustify);
   const TRect left = ink();
   button_.SetAlignment(taRightJustify);
   button_.SetCaptionOffsetY(3);
   EXPECT_EQ(ink(), left.Moved(56 - button_.Font().TextExtent(L"■").cx, 3));
   EXPECT_EQ(PixelOf(*form_, 20 + ink().Center().x, 20 + ink().Center().y), ColorToRGB(clGrayText));
+}
+
+TEST_F(ImageButton, ShowsNeitherItsTextNorItsActionsCaption) {
+  FillStrip(button_.PngImg(), {50, 50}, {clWhite});
+  auto& action = form_->Add<TAction>();
+  action.SetCaption(L"■");
+  button_.SetAction(&action);
+  EXPECT_TRUE(InkBounds(*form_, button_.BoundsRect(), clWhite).Empty());
+  button_.SetText(L"■■");
+  EXPECT_TRUE(InkBounds(*form_, button_.BoundsRect(), clWhite).Empty());
+  EXPECT_EQ(button_.Text(), L"■■");
+
+  button_.SetCaption(ToGbk(L"■"));
+  const TRect ink = InkBounds(*form_, button_.BoundsRect(), clWhite).Moved(-20, -20);
+  EXPECT_FALSE(ink.Empty());
+  EXPECT_NEAR(ink.Center().x, 25, 1);
 }
 
 TEST_F(ImageButton, OneOfAGroupStaysDown) {
