@@ -1,6 +1,7 @@
 #include "controls/NVAControlMsgHint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,13 +21,26 @@ constexpr int kMarginX = 12;
 constexpr int kMarginY = 6;
 constexpr int kLineSpacing = 4;
 
+constexpr wchar_t kFontFamily[] = L"微软雅黑";
+
+// Where 微软雅黑 is missing, the generic sans-serif family, asked for within the caller's GDI+ session:
+// MinGW's FontFamily::GenericSansSerif() keeps its family for the whole process, past the end of the session
+// that made it. Empty when there is none.
+std::wstring HintFamilyName() {
+  if (Gdiplus::FontFamily(kFontFamily).IsAvailable()) return kFontFamily;
+  Gdiplus::GpFontFamily* generic = nullptr;
+  if (Gdiplus::DllExports::GdipGetGenericFontFamilySansSerif(&generic) != Gdiplus::Ok) return {};
+  std::array<WCHAR, LF_FACESIZE> name{};
+  Gdiplus::DllExports::GdipGetFamilyName(generic, name.data(), LANG_NEUTRAL);
+  Gdiplus::DllExports::GdipDeleteFontFamily(generic);
+  return name.data();
+}
+
 // The message, broken into lines of one width.
 class THintText {
  public:
   THintText(std::wstring_view text, float font_size, int width)
-      : width_(width),
-        font_(family_.IsAvailable() ? &family_ : Gdiplus::FontFamily::GenericSansSerif(), font_size,
-              Gdiplus::FontStyleRegular, Gdiplus::UnitPixel) {
+      : width_(width), font_(&family_, font_size, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel) {
     line_height_ = Measure(text).Height;
     for (std::wstring_view line; !(line = WrapHintLine(text)).empty();) lines_.push_back(line);
   }
@@ -74,7 +88,7 @@ class THintText {
   int width_;
   TWindowDC dc_;
   Gdiplus::Graphics screen_{dc_.get()};
-  Gdiplus::FontFamily family_{L"微软雅黑"};
+  Gdiplus::FontFamily family_{HintFamilyName().c_str()};
   Gdiplus::Font font_;
   Gdiplus::StringFormat format_{Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsNoWrap};
   std::vector<std::wstring_view> lines_;

@@ -1,10 +1,15 @@
 #include "InputFixture.h"
 #include "controls/NVAEdit.h"
+#include "gui/GdiPlus.h"
 #include "gui/Screen.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Text.h"
+#include "support/TestFolders.h"
 
 // After <windows.h>.
 #include <imm.h>
+
+#include <optional>
 
 namespace keelhall {
 namespace {
@@ -282,6 +287,108 @@ TEST_F(Edit, TheBalloonWrapsGrowsAndFindsRoom) {
 
   balloon.FoneSize = 500;
   EXPECT_EQ(show(control, L"错").Height(), 7 + 12 - 4);
+}
+
+// Sets a stand-in of Wine's for a font family, or removes it, until the end of its scope. Wine reads them
+// as a program starts.
+class TFontReplacement {
+ public:
+  TFontReplacement(const wchar_t* family, std::optional<std::wstring> replacement) : family_(family) {
+    RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\Wine\\Fonts\\Replacements", key_.put());
+    std::array<wchar_t, 256> buffer;
+    DWORD bytes = sizeof buffer;
+    if (RegGetValueW(key_.get(), nullptr, family, RRF_RT_REG_SZ, nullptr, buffer.data(), &bytes) == 0)
+      saved_ = buffer.data();
+    Set(replacement);
+  }
+  ~TFontReplacement() { Set(saved_); }
+
+ private:
+  void Set(const std::optional<std::wstring>& replacement) const {
+    if (!replacement) {
+      RegDeleteValueW(key_.get(), family_);
+      return;
+    }
+    const auto bytes = static_cast<DWORD>((replacement->size() + 1) * sizeof(wchar_t));
+    RegSetValueExW(key_.get(), family_, 0, REG_SZ, reinterpret_cast<const BYTE*>(replacement->c_str()),
+                   bytes);
+  }
+
+  const wchar_t* family_;
+  unique_hkey key_;
+  std::optional<std::wstring> saved_;
+};
+
+// Runs its case again in a program of its own, in which 微软雅黑 is missing and the generic sans-serif family
+// is there, as on Windows.
+class BalloonWithoutItsFont : public Edit {
+ protected:
+  static constexpr wchar_t kMarker[] = L"KEELHALL_WITHOUT_HINT_FONT";
+
+  static bool IsTheRerun() { return GetEnvironmentVariableW(kMarker, nullptr, 0) > 0; }
+
+  static DWORD Rerun() {
+    const TFontReplacement missing(L"微软雅黑", std::nullopt);
+    const TFontReplacement generic(L"Microsoft Sans Serif", L"WenQuanYi Micro Hei");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::wstring command = L'"' + TestProgramPath().wstring() + L"\" --gtest_filter=" +
+                           FromGbk(test.test_suite_name()) + L'.' + FromGbk(test.name());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION started{};
+    SetEnvironmentVariableW(kMarker, L"1");
+    const BOOL ok = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                   &startup, &started);
+    SetEnvironmentVariableW(kMarker, nullptr);
+    if (!ok) return GetLastError();
+    const unique_kernel_handle process(started.hProcess), thread(started.hThread);
+    // Well before the test's own time runs out, so that the fonts are always put back.
+    if (WaitForSingleObject(process.get(), 60'000) != WAIT_OBJECT_0) TerminateProcess(process.get(), 1);
+    DWORD status = 0;
+    GetExitCodeProcess(process.get(), &status);
+    return status;
+  }
+
+  // The inside of the body, away from its round corners, which show what lies beneath.
+  static std::vector<TPixel> Body(const TRect& balloon) {
+    const TAlphaImage image = CaptureScreen(balloon);
+    std::vector<TPixel> pixels;
+    for (int y = 7 + 6; y < image.Size().cy - 6; ++y) {
+      const auto row = image.Pixels(y);
+      pixels.insert(pixels.end(), row.begin() + 6, row.end() - 6);
+    }
+    return pixels;
+  }
+};
+
+TEST_F(BalloonWithoutItsFont, EachRenderDrawsTheTextWithAFamilyOfItsOwn) {
+  if (!IsTheRerun()) {
+    EXPECT_EQ(Rerun(), 0u) << "the case failed in its own program, above";
+    return;
+  }
+  {
+    const TGdiPlusSession session;
+    ASSERT_FALSE(Gdiplus::FontFamily(L"微软雅黑").IsAvailable());
+  }
+  auto& balloon = edit_.Add<TControlMsgHint>();
+  std::vector<std::vector<TPixel>> bodies;
+  Drive([&](TUser& user) {
+    for (const int top : {360, 460}) {
+      balloon.ShowHintAt(Bounds(30, top, 200, 30), L"错误", adTop);
+      const TRect rect = WindowRect(balloon);
+      user.WaitForPixel(At(rect, 21, 5), 0xEFF0FE);
+      bodies.push_back(Body(rect));
+      // The wrapper's own generic family would live on, after the GDI+ that made it has ended.
+      EXPECT_EQ(Gdiplus::_GdipFontFamilyCachedGenericSansSerif, nullptr);
+    }
+  });
+  EXPECT_TRUE(bodies[0] == bodies[1]) << "the second balloon differs from the first";
+  EXPECT_TRUE(std::ranges::any_of(bodies[0], [&](TPixel pixel) {
+    return RGB(pixel.red, pixel.green, pixel.blue) != balloon.BKColor;
+  })) << "no text";
 }
 
 }  // namespace
