@@ -103,19 +103,20 @@ class EditUnderACommaLocale : public Edit {
 };
 
 TEST_F(EditUnderACommaLocale, StillWritesAndReadsAPoint) {
-  MakeNumeric(ISPercent, 2, 12.5);
-  EXPECT_EQ(edit_.Text(), L"12.50%");
+  MakeNumeric(ISPercent, 2, 3.25);
+  EXPECT_EQ(edit_.Text(), L"3.25%");
   Drive([&](TUser& user) {
     user.Press(VK_TAB);
-    EXPECT_EQ(edit_.SelText(), L"12.50");
-    user.Type(L"7,25.5");
-    EXPECT_EQ(edit_.Text(), L"725.5");
-    EXPECT_EQ(edit_.Value(), 725.5);
+    EXPECT_EQ(edit_.SelText(), L"3.25");
+    // The locale's separator is no key of a number here.
+    user.Type(L"1,2.5");
+    EXPECT_EQ(edit_.Text(), L"12.5");
+    EXPECT_EQ(edit_.Value(), 12.5);
     user.Press(VK_RETURN);
     user.WaitUntil([&] { return elsewhere_.Focused(); });
   });
-  EXPECT_EQ(edit_.Text(), L"725.50%");
-  EXPECT_EQ(edit_.Value(), 725.5);
+  EXPECT_EQ(edit_.Text(), L"12.50%");
+  EXPECT_EQ(edit_.Value(), 12.5);
 }
 
 TEST_F(Edit, FiltersKeysAndPasting) {
