@@ -16,7 +16,8 @@ int DeleteDirFullEx(std::wstring_view path);
 void ClearDir(std::wstring_view path, bool recursive);
 
 // Copies the files that have no attribute but "archive", creating both folders where they are missing. False
-// when anything could not be copied; nothing is when `dest` lies inside `source`.
+// when anything could not be copied; nothing is when `dest` lies inside `source`. A link that leads back into
+// the tree being copied, or to a folder that holds it, is passed over.
 bool CopyDir(std::wstring_view source, std::wstring_view dest);
 
 // Adds the paths of the matching files, those of a folder before those of its subfolders.

@@ -201,6 +201,20 @@ TEST_F(FilesTest, ATreeIsNotCopiedIntoItself) {
   EXPECT_THAT(Tree(L"."), UnorderedElementsAre(L"from", L"from\\a"));
 }
 
+TEST_F(FilesTest, TheCurrentFolderIsCopiedLikeAnyOther) {
+  MakeFiles({L"from\\a", L"from\\sub\\b"});
+  ASSERT_TRUE(SetCurrentDirectoryW(L"from"));
+  const std::wstring here = ExpandFileName(L".");
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L".", L"..\\to1"}, {here, ExpandFileName(L"..\\to2")}, {L".\\", here.substr(0, 2) + L"..\\to3"}};
+  for (const auto& [source, dest] : cases) {
+    EXPECT_EQ(funcs_->CopyDir(source, dest), 1) << dest;
+    EXPECT_THAT(Tree(L"..\\" + ExtractFileName(dest)), UnorderedElementsAre(L"a", L"sub", L"sub\\b")) << dest;
+  }
+  EXPECT_EQ(funcs_->CopyDir(L".", L"sub\\in"), 0);
+  EXPECT_THAT(Tree(L"."), UnorderedElementsAre(L"a", L"sub", L"sub\\b"));
+}
+
 TEST_F(FilesTest, FoundFilesComeBeforeThoseOfSubfolders) {
   MakeFiles({L"d\\a.xml\\1.xml", L"d\\税.XML", L"d\\b.xmlx"});
   const auto find = [&](const wchar_t* folder, const wchar_t* mask) {

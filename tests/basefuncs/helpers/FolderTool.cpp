@@ -1,4 +1,5 @@
 // Makes the calls of the script tests, which set up what a Windows program cannot under Wine.
+#include <string>
 #include <string_view>
 
 #include "host/Library.h"
@@ -24,8 +25,10 @@ int main(int argc, char* argv[]) {
   keelhall::THost host;
   const keelhall::TLibrary library(host);
   const auto funcs = library.DefaultBaseFuncs();
-  const std::string_view job = argc == 2 ? argv[1] : "";
+  const std::string_view job = argc >= 2 ? argv[1] : "";
   if (job == "blank-paths") return keelhall::RefusesBlankPaths(*funcs) ? 0 : 1;
+  const auto wide = [](std::string_view text) { return std::wstring(text.begin(), text.end()); };
+  if (job == "copy" && argc == 4) return funcs->CopyDir(wide(argv[2]), wide(argv[3])) == 1 ? 0 : 1;
   if (job != "clear-tree") return 2;
   funcs->ClearDir(L"tree", true);
 }
