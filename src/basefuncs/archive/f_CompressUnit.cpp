@@ -56,6 +56,16 @@ bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_n
   }
 }
 
+// A listing that does not fit leaves the buffer as it was.
+bool ListFolderInto(const std::wstring& folder, std::span<char> out_list) {
+  std::unique_ptr<TStringList> files;
+  GetFolderFiles(folder, files);
+  const std::string listing = ToGbk(files->Text());
+  if (listing.size() >= out_list.size()) return false;
+  out_list[listing.copy(out_list.data(), listing.size())] = '\0';
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::wstring> SplitFileList(std::wstring_view text) {
@@ -90,24 +100,20 @@ bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
 
 bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                             std::span<char> out_list) {
-  if (!UncompressFiles(zip_name, dest_dir, false)) return false;
-  std::unique_ptr<TStringList> files;
-  GetFolderFiles(dest_dir, files);
-  const std::string listing = ToGbk(files->Text());
-  if (listing.size() >= out_list.size()) return false;
-  out_list[listing.copy(out_list.data(), listing.size())] = '\0';
-  return true;
+  return UncompressFiles(zip_name, dest_dir, false) && ListFolderInto(dest_dir, out_list);
 }
 
 bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                                     std::wstring& file_list) {
-  std::vector<char> listing(kListingCapacity);
-  bool done = UncompressAndListFiles(zip_name, dest_dir, listing);
-  if (!done) {
+  // A listing too long for its buffer says nothing about the archive, and a repair would not shorten it.
+  bool unpacked = UncompressFiles(zip_name, dest_dir, false);
+  if (!unpacked) {
     const std::wstring fixed_name = FixZipFile(zip_name);
-    done = !fixed_name.empty() && !RepairLostEntries(zip_name, fixed_name) &&
-           UncompressAndListFiles(fixed_name, dest_dir, listing);
+    unpacked = !fixed_name.empty() && !RepairLostEntries(zip_name, fixed_name) &&
+               UncompressFiles(fixed_name, dest_dir, false);
   }
+  std::vector<char> listing(kListingCapacity);
+  const bool done = unpacked && ListFolderInto(dest_dir, listing);
   file_list = FromGbk(listing.data());
   return done;
 }

@@ -28,7 +28,8 @@ bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
 bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                             std::span<char> out_list);
 
-// The same with room for 1 MiB of listing, and with a second attempt on a repaired copy of the archive.
+// The same with room for 1 MiB of listing, and with a second attempt on a repaired copy of an archive that
+// could not be unpacked.
 bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                                     std::wstring& file_list);
 

@@ -29,6 +29,23 @@ TEST_F(ArchiveSlots, ZipAndUnzipWithoutAPassword) {
   EXPECT_EQ(list.str(), L"输出\\表.txt\r\n");
 }
 
+TEST_F(ArchiveSlots, AListingTooLongForItsBufferIsNoReasonForARepair) {
+  WriteFileBytes(L"a.zip", MakeZip({{"new", "1"}}));
+  // Long names fill the megabyte with fewer files: GBK gives them two bytes a character, and the prefix lifts
+  // the limit on the path's length.
+  std::wstring folder = L"\\\\?\\" + ExpandFileName(L".");
+  for (int depth = 0; depth < 12; ++depth) folder += L'\\' + std::wstring(80, L'税');
+  folder += L'\\';
+  ForceDirectories(folder);
+  for (int i = 0; i < 520; ++i) WriteFileBytes(folder + std::to_wstring(i) + std::wstring(80, L'表'), "");
+
+  WideString list;
+  EXPECT_FALSE(funcs_->UnZipAndList(L"a.zip", folder, list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(ReadFileBytes(folder + L"new"), "1");
+  EXPECT_FALSE(FileExists(L"a_fixed.zip"));
+}
+
 TEST_F(ArchiveSlots, PasswordsAreGbk) {
   WriteFileBytes(L"file", "content");
   ASSERT_TRUE(funcs_->ZipFileListPwd(L"file", L"a.zip", L"密码"));
