@@ -16,6 +16,10 @@ constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FI
 constexpr DWORD kStoredAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
 constexpr WORD kFirstDosDate = 1 << 5 | 1;  // 1 January 1980
 
+constexpr uint8_t kMadeOnUnix = 3;
+constexpr uint32_t kUnixFileType = 0170000;
+constexpr uint32_t kUnixFolder = 0040000;
+
 TByteSource SourceOf(TFileStream& file) {
   return {static_cast<uint64_t>(file.Size()), [&file](uint64_t offset, std::span<char> buffer) {
             file.SetPosition(static_cast<int64_t>(offset));
@@ -75,6 +79,16 @@ void PackFile(TZipWriter& writer, const std::wstring& path, std::string_view pas
     entry.header.dos_date = kFirstDosDate;
   }
   writer.Add(std::move(entry), SourceOf(file), password);
+}
+
+// Some writers mark a folder by its attributes alone, which mean what the system that made the entry says.
+// Unix keeps its mode in the upper half, and leaves the DOS attributes below it to chance; without a mode,
+// those are all there is.
+bool IsMarkedFolder(const TFileInfo& entry) {
+  const uint32_t unix_mode = entry.external_attributes >> 16;
+  if (entry.version_made_by >> 8 == kMadeOnUnix && unix_mode != 0)
+    return (unix_mode & kUnixFileType) == kUnixFolder;
+  return entry.external_attributes & FILE_ATTRIBUTE_DIRECTORY;
 }
 
 // Callers often reserve the archive's name with an empty file.
@@ -154,9 +168,7 @@ void UnpackFiles(const std::wstring& zip_name, const std::wstring& dest_dir, boo
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto& [folder, file] = paths[i];
     if (!folder.empty()) CreateFolder(root + folder);
-    // Some writers mark a folder by its attribute alone.
-    const bool marked_folder =
-        (entries[i].external_attributes & FILE_ATTRIBUTE_DIRECTORY) && entries[i].header.size == 0;
+    const bool marked_folder = IsMarkedFolder(entries[i]) && entries[i].header.size == 0;
     if (!file.empty() && !marked_folder) {
       UnpackFile(archive.Reader(), entries[i], root + folder + file, password);
     } else if (recreate_dirs) {

@@ -13,6 +13,16 @@ using TKind = TDebugLine::TKind;
 
 using ArchiveSlots = TLibraryTest;
 
+// Empty entries with the made-by and external attributes of each.
+std::string ZipOfEmptyEntries(std::vector<TFileInfo> entries) {
+  std::string zip;
+  for (TFileInfo& entry : entries) {
+    entry.header_offset = ToZipSize(zip.size());
+    zip += ZipLocalHeader(entry, "");
+  }
+  return zip + ZipDirectory(entries, zip.size(), "");
+}
+
 TEST_F(ArchiveSlots, ZipAndUnzipWithoutAPassword) {
   WriteFileBytes(L"表.txt", "content");
   ASSERT_TRUE(funcs_->ZipFileList(std::wstring_view(L"表.txt\0missing", 13), L"a.zip"));
@@ -27,6 +37,38 @@ TEST_F(ArchiveSlots, ZipAndUnzipWithoutAPassword) {
   WideString list;
   ASSERT_TRUE(funcs_->UnZipAndList(L"a.zip", L"输出", list));
   EXPECT_EQ(list.str(), L"输出\\表.txt\r\n");
+}
+
+TEST_F(ArchiveSlots, AnEntryIsAFolderWhereItsSystemSaysSo) {
+  constexpr uint16_t kUnix = 3 << 8 | 30, kDos = 20;
+  constexpr uint32_t kUnixFile = 0100644 << 16, kUnixFolder = 040755 << 16;
+  const struct {
+    const char* name;
+    uint16_t made_by;
+    uint32_t attributes;
+    bool folder;
+  } cases[] = {
+      {"unix file", kUnix, kUnixFile | FILE_ATTRIBUTE_DIRECTORY, false},
+      {"unix folder", kUnix, kUnixFolder, true},
+      {"unix, no mode", kUnix, FILE_ATTRIBUTE_DIRECTORY, true},
+      {"dos folder", kDos, FILE_ATTRIBUTE_DIRECTORY, true},
+      {"dos file", kDos, FILE_ATTRIBUTE_ARCHIVE, false},
+      {"named folder/", kUnix, kUnixFile, true},
+  };
+  std::vector<TFileInfo> entries;
+  for (const auto& c : cases) {
+    TFileInfo& entry = entries.emplace_back();
+    entry.version_made_by = c.made_by;
+    entry.external_attributes = c.attributes;
+    entry.name = c.name;
+  }
+  WriteFileBytes(L"a.zip", ZipOfEmptyEntries(entries));
+  ASSERT_TRUE(funcs_->UnZipFile(L"a.zip", L"out", true));
+  for (const auto& c : cases) {
+    const std::wstring path = L"out\\" + ExcludeTrailingBackslash(FromGbk(c.name));
+    EXPECT_EQ(DirectoryExists(path), c.folder) << c.name;
+    EXPECT_EQ(FileExists(path), !c.folder) << c.name;
+  }
 }
 
 TEST_F(ArchiveSlots, AListingTooLongForItsBufferIsNoReasonForARepair) {
