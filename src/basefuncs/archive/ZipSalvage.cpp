@@ -119,8 +119,11 @@ void SalvageZip(std::string_view input, const TSalvageReport& report, const TByt
 
   uint64_t position = 0;
   for (TFileInfo& entry : entries) {
-    const std::string_view bytes =
-        input.substr(entry.header_offset, HeaderSize(entry.header) + entry.header.compressed_size);
+    // The descriptor stays with its entry: programs expect what the flag announces, and the flag also decides
+    // how a password is checked.
+    const size_t descriptor = entry.header.flags & kZipHasDescriptor ? kZipDescriptorSize : 0;
+    const std::string_view bytes = input.substr(
+        entry.header_offset, HeaderSize(entry.header) + entry.header.compressed_size + descriptor);
     output(bytes);
     entry.header_offset = ToZipSize(position);
     position += bytes.size();

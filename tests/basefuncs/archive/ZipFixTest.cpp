@@ -60,13 +60,15 @@ TEST(ZipFix, RejectsImplausibleEntriesAndGoesOn) {
   EXPECT_EQ(ReadZip(ReadFileBytes(L"in_fixed.zip")), (TContents{{longest, "4"}}));
 }
 
-TEST(ZipFix, MovesDataDescriptorsIntoTheDirectory) {
-  const std::string input = StreamedEntry("a", "first", 5) + StreamedEntry("wrong", "size", 3) +
-                            StreamedEntry("b", "", 0) + StreamedEntry("last", "nothing behind", 14);
+TEST(ZipFix, KeepsEachDataDescriptorWithItsEntry) {
+  const std::string a = StreamedEntry("a", "first", 5), b = StreamedEntry("b", "", 0);
+  const std::string input =
+      a + StreamedEntry("wrong", "size", 3) + b + StreamedEntry("last", "nothing behind", 14);
   EXPECT_EQ(Repair(input), (Reports{{L"a", true}, {L"wrong", false}, {L"b", true}, {L"last", false}}));
   const std::string fixed = ReadFileBytes(L"out.zip");
   EXPECT_EQ(ReadZip(fixed), (TContents{{"a", "first"}, {"b", ""}}));
-  EXPECT_EQ(fixed.find(kZipDescriptorSignature), fixed.npos);
+  // Their flag announces them, and other programs rely on it.
+  EXPECT_TRUE(fixed.starts_with(a + b));
 }
 
 TEST(ZipFix, CountsEntriesModulo65536) {

@@ -50,6 +50,17 @@ ours() {
   same_files in repaired
   unzip -tqq cut_fixed.zip
 
+  # A streaming writer's entries keep their data descriptors, which their flag announces.
+  zip -qj -fd streamed.zip in/*
+  zip -qj -fd -P secret streamed-secret.zip in/*
+  head -c -30 streamed.zip >streamed-cut.zip
+  head -c -30 streamed-secret.zip >streamed-secret-cut.zip
+  tool repair streamed-cut.zip streamed
+  same_files in streamed
+  refuses repair streamed-secret-cut.zip streamed-secret
+  unzip -tqq streamed-cut_fixed.zip
+  unzip -tqq -P secret streamed-secret-cut_fixed.zip
+
   tool gzip in/text.txt text.gz
   gzip -dc text.gz | cmp - in/text.txt
 }
