@@ -59,13 +59,12 @@ void DrawRoundFrame(TCanvas& canvas, const TRect& rect, TColor inner_color, TCol
 
 void DrawRoundCorners(TCanvas& canvas, const TRect& rect, TColor frame_color, TColor ring_color,
                       TModalButtonKind kind, bool enabled) {
-  const TRect rounded(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
   if (enabled && (kind == mbkCancel || kind == mbkClose || kind == mbkNext)) {
-    DrawRoundFrame(canvas, rounded, frame_color, ring_color);
+    DrawRoundFrame(canvas, rect, frame_color, ring_color);
   } else if (frame_color == kAccentColor) {
-    DrawCornerTable(canvas, rounded, kBlueCorners);
+    DrawCornerTable(canvas, rect, kBlueCorners);
   } else if (frame_color == kDisabledFrameColor) {
-    DrawCornerTable(canvas, rounded, kGreyCorners);
+    DrawCornerTable(canvas, rect, kGreyCorners);
   }
 }
 

@@ -37,8 +37,8 @@ inline constexpr TColor kDisabledFrameColor = 0xE8E4E3;
 // A frame of two rings with rounded corners, inside the rectangle.
 void DrawRoundFrame(TCanvas& canvas, const TRect& rect, TColor inner_color, TColor outer_color);
 
-// Rounds a button whose face and border have been painted, leaving the last column and row alone. A solid
-// button is rounded only in the frame colours kAccentColor and kDisabledFrameColor.
+// Rounds the four corners of a button whose face and border fill the rectangle. A solid button is rounded
+// only in the frame colours kAccentColor and kDisabledFrameColor.
 void DrawRoundCorners(TCanvas& canvas, const TRect& rect, TColor frame_color, TColor ring_color,
                       TModalButtonKind kind, bool enabled);
 

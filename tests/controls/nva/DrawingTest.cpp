@@ -30,25 +30,25 @@ TEST(RoundFrame, TheTopRightCornerWinsWhereAllOverlap) {
   EXPECT_TRUE(Shows(paper.Canvas(), {"OWWW", "IOWW", "OIOW", "OOIO"}, kRings));
 }
 
-TEST(RoundCorners, FollowKindAndFrameColourAndSpareTheLastColumnAndRow) {
+TEST(RoundCorners, FollowKindAndFrameColourToTheRectanglesEdges) {
   const struct {
     TModalButtonKind kind;
     bool enabled;
     TColor frame;
     std::vector<TColor> pixels;
   } cases[] = {
-      {mbkNormal, true, 0xDB7435, {0xFCF2EC, 0xF9E9DF, 0xF1CCB5, 0xF6DCCC, clGreen}},
-      {mbkCancel, false, 0xE8E4E3, {0xFBF9F9, 0xF8F8F6, 0xF2EEEE, 0xF5F3F3, clGreen}},
-      {mbkCancel, true, 0xDB7435, {clWhite, clWhite, clWhite, clWhite, clRed}},
-      {mbGray, true, clBlue, {clGreen, clGreen, clGreen, clGreen, clGreen}},
+      {mbkNormal, true, 0xDB7435, {0xFCF2EC, 0xF9E9DF, 0xF1CCB5, 0xF6DCCC, clGreen, clWhite}},
+      {mbkCancel, false, 0xE8E4E3, {0xFBF9F9, 0xF8F8F6, 0xF2EEEE, 0xF5F3F3, clGreen, clWhite}},
+      {mbkCancel, true, 0xDB7435, {clWhite, clWhite, clWhite, clWhite, clRed, clWhite}},
+      {mbGray, true, clBlue, {clGreen, clGreen, clGreen, clGreen, clGreen, clGreen}},
   };
   for (const auto& c : cases) {
     TPaper paper({21, 21});
     TCanvas& canvas = paper.Canvas();
     DrawRoundCorners(canvas, {0, 0, 21, 21}, c.frame, clRed, c.kind, c.enabled);
-    EXPECT_THAT(c.pixels, testing::ElementsAre(canvas.Pixel(1, 0), canvas.Pixel(19, 1), canvas.Pixel(18, 19),
-                                               canvas.Pixel(0, 18), canvas.Pixel(10, 19)));
-    EXPECT_EQ(canvas.Pixel(20, 20), clGreen);
+    EXPECT_THAT(c.pixels,
+                testing::ElementsAre(canvas.Pixel(1, 0), canvas.Pixel(20, 1), canvas.Pixel(19, 20),
+                                     canvas.Pixel(0, 19), canvas.Pixel(10, 20), canvas.Pixel(20, 20)));
   }
 }
 

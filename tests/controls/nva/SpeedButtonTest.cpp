@@ -50,10 +50,62 @@ TEST_F(SpeedButton, TakesItsColoursFromKindAndState) {
   });
 }
 
-TEST_F(SpeedButton, IsRoundedInsideItsRightAndBottomBorder) {
-  button_.SetButtonKind(mbkCancel);
-  EXPECT_TRUE(Paints(button_, {"..OIOF", ".OIO.F", "IIO..F", "OO...F", "FFFFFF"},
-                     {{'.', clWhite}, {'O', 0xF9F8F8}, {'I', 0xF48542}, {'F', 0xF48542}}, {54, 27}));
+TEST_F(SpeedButton, IsRoundedAlikeAtAllFourCorners) {
+  // Each corner from its outermost pixel: that one, the next along the top or bottom edge and the next along
+  // the side.
+  using TCorner = std::array<TColor, 3>;
+  using TCorners = std::array<TCorner, 4>;
+  const TPoint corners[] = {{0, 0}, {59, 0}, {0, 31}, {59, 31}};
+  const auto corner = [&](TPoint at) {
+    const TPoint in(at.x == 0 ? 1 : -1, at.y == 0 ? 1 : -1);
+    return TCorner{PixelOf(button_, at.x, at.y), PixelOf(button_, at.x + in.x, at.y),
+                   PixelOf(button_, at.x, at.y + in.y)};
+  };
+  // The middle of each edge, and of the line inside it.
+  const std::pair<TPoint, TPoint> edges[] = {
+      {{0, 16}, {1, 16}}, {{59, 16}, {58, 16}}, {{30, 0}, {30, 1}}, {{30, 31}, {30, 30}}};
+
+  const TCorners kBlue = {{{clWhite, 0xFCF2EC, 0xFCF2EC},
+                           {clWhite, 0xF9E9DF, 0xF9E9DF},
+                           {clWhite, 0xF5D8C6, 0xF6DCCC},
+                           {clWhite, 0xF1CCB5, 0xF2D0BC}}};
+  const TCorners kGrey = {{{clWhite, 0xFBF9F9, 0xFBF9F9},
+                           {clWhite, 0xF8F8F6, 0xF8F8F6},
+                           {clWhite, 0xF3F1F1, 0xF5F3F3},
+                           {clWhite, 0xF2EEEE, 0xF3F0F0}}};
+  const TCorner kWhite = {clWhite, clWhite, clWhite};
+  const TCorners kRing = {kWhite, kWhite, kWhite, kWhite};
+  const struct {
+    TModalButtonKind kind;
+    bool enabled, hot;
+    const TCorners& corners;
+    TColor edge, inside;
+  } cases[] = {
+      {mbkNormal, true, false, kBlue, 0xDB7435, 0xDB7435},
+      {mbGray, true, true, kBlue, 0xDB7435, 0xDB7435},
+      {mbkCancel, true, false, kRing, 0xF9F8F8, 0xF48542},
+      {mbkCancel, true, true, kRing, 0xFBD3BB, 0xF48542},
+      {mbkClose, true, false, kRing, 0xF9F8F8, 0xD9D9D9},
+      {mbkClose, true, true, kRing, 0xFBD3BB, 0xD8D3D1},
+      {mbkNext, true, false, kRing, 0xF9F8F8, 0x086BFF},
+      {mbkNext, false, false, kGrey, 0xE8E4E3, 0xF5F2F0},
+      {mbkNormal, false, false, kGrey, 0xE8E4E3, 0xF5F2F0},
+  };
+  Drive([&](TUser& user) {
+    for (const auto& c : cases) {
+      button_.SetButtonKind(c.kind);
+      button_.SetEnabled(c.enabled);
+      user.MoveMouse(c.hot ? TScreenArea(button_) : TScreenArea(kAway));
+      const std::string style =
+          testing::PrintToString(c.kind) + (c.enabled ? "" : " disabled") + (c.hot ? " hot" : "");
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(corner(corners[i]), c.corners[i]) << style << ", corner " << i;
+      for (int i = 0; i < 4; ++i) {
+        const auto [edge, inside] = edges[i];
+        EXPECT_EQ(PixelOf(button_, edge.x, edge.y), c.edge) << style << ", edge " << i;
+        EXPECT_EQ(PixelOf(button_, inside.x, inside.y), c.inside) << style << ", edge " << i;
+      }
+    }
+  });
 }
 
 TEST_F(SpeedButton, ShowsTheGlyphFrameOfItsState) {
