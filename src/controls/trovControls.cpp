@@ -137,8 +137,8 @@ int TTrovScrollBar::VisibleExtent(bool need_bar, bool assume_bar) const {
 
 bool TTrovScrollBar::IsBarShown() const { return visible_ && HasStyle(panel_, kAxes[kind_].window_style); }
 
-void TTrovScrollBar::UpdateBar(bool need_bar, bool assume_bar) {
-  const int extent = std::max(VisibleExtent(need_bar, assume_bar), 0);
+void TTrovScrollBar::UpdateBar(bool other_bar) {
+  const int extent = std::max(VisibleExtent(false, other_bar), 0);
   scroll_limit_ = visible_ ? std::max(range_ - extent, 0) : 0;
   if (const HWND window = panel_.WindowHandle()) {
     ApplyBarProperties(std::exchange(props_changed_, false));

@@ -17,7 +17,9 @@ class TTrovScrollBar : public TPersistent {
  public:
   static constexpr TColor kInitialColor = 0xE0C9A1;
 
-  TTrovScrollBar(TWinControl& panel, TScrollBarKind kind) : panel_(panel), kind_(kind) {}
+  // The other bar of the panel takes room from this one.
+  TTrovScrollBar(TWinControl& panel, TScrollBarKind kind, const TTrovScrollBar& other)
+      : panel_(panel), kind_(kind), other_(other) {}
 
   // Copies Visible, Position and Increment.
   void Assign(const TPersistent& source) override;
@@ -55,7 +57,10 @@ class TTrovScrollBar : public TPersistent {
   // The panel's client size along this bar. Unless `need_bar`, as it would be with (`assume_bar`) or without
   // the other bar.
   int VisibleExtent(bool need_bar, bool assume_bar) const;
-  bool NeedsBar() const { return VisibleExtent(false, false) < range_; }
+  // With the other bar as it will be: where the other is needed, this one is needed for less.
+  bool NeedsBar() const {
+    return NeedsBarAlone() || (other_.NeedsBarAlone() && VisibleExtent(false, true) < range_);
+  }
   bool IsBarShown() const;
 
   // What an arrow scrolls by.
@@ -78,8 +83,10 @@ class TTrovScrollBar : public TPersistent {
   }
   void ChangeSize(int& field, int value, int system_metric);
 
-  void UpdateBar(bool need_bar, bool assume_bar);
-  void RefreshBar() { UpdateBar(NeedsBar(), false); }
+  bool NeedsBarAlone() const { return VisibleExtent(false, false) < range_; }
+  // Scrolls over what the client area will show along this bar, with or without the other bar.
+  void UpdateBar(bool other_bar);
+  void RefreshBar() { UpdateBar(other_.NeedsBar()); }
   void ApplyBarProperties(bool redraw);
   void ComputeAutoRange();
   void ApplyRange(int value);
@@ -93,6 +100,7 @@ class TTrovScrollBar : public TPersistent {
 
   TWinControl& panel_;
   const TScrollBarKind kind_;
+  const TTrovScrollBar& other_;
   int position_ = 0;
   int range_ = 0;
   int scroll_limit_ = 0;

@@ -41,8 +41,8 @@ class TTrovScrollPanel : public TTrovPanel {
   // All that can be scrolled into view, in client coordinates.
   TRect ScrolledRect() const;
 
-  TTrovScrollBar horz_bar_{*this, sbHorizontal};
-  TTrovScrollBar vert_bar_{*this, sbVertical};
+  TTrovScrollBar horz_bar_{*this, sbHorizontal, vert_bar_};
+  TTrovScrollBar vert_bar_{*this, sbVertical, horz_bar_};
   int auto_range_hold_ = 0;
   bool auto_scroll_ = true;
   bool updating_bars_ = false;

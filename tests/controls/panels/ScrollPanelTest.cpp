@@ -41,6 +41,27 @@ TEST_F(ScrollPanel, BarsComeAndGoWithTheContent) {
   EXPECT_EQ(child.BoundsRect(), Bounds(0, 100, 300, 200));
 }
 
+// Content that needs one bar only because the other bar takes room from it.
+TEST_F(ScrollPanel, TheEndOfTheContentComesOutFromUnderTheOtherBar) {
+  for (const bool vertical : {true, false}) {
+    auto& panel = Put<TTrovScrollPanel>(Bounds(200, 0, 200, 200));
+    auto& content = Put<TShape>(vertical ? Bounds(0, 0, 300, 190) : Bounds(0, 0, 190, 300), &panel);
+    content.Brush().SetColor(clRed);
+    EXPECT_TRUE(panel.HorzScrollBar().IsBarShown() && panel.VertScrollBar().IsBarShown()) << vertical;
+
+    SendMessageW(panel.Handle(), vertical ? WM_VSCROLL : WM_HSCROLL, SB_BOTTOM, 0);
+    const TTrovScrollBar& bar = vertical ? panel.VertScrollBar() : panel.HorzScrollBar();
+    const int extent = vertical ? panel.ClientHeight() : panel.ClientWidth();
+    EXPECT_EQ(bar.Position(), 190 - extent) << vertical;
+    // The content's outline is its last row or column.
+    const TPoint last = vertical ? TPoint(10, extent - 1) : TPoint(extent - 1, 10);
+    const TPoint before = vertical ? TPoint(10, extent - 2) : TPoint(extent - 2, 10);
+    EXPECT_EQ(PixelOf(panel, last.x, last.y), clBlack) << vertical;
+    EXPECT_EQ(PixelOf(panel, before.x, before.y), clRed) << vertical;
+    panel.Free();
+  }
+}
+
 TEST_F(ScrollPanel, TheFrameSurroundsTheBarsAndTheSquareBetweenThem) {
   panel_.SetColor(clLime);
   panel_.SetBorderColor(clRed);
