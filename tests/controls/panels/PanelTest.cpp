@@ -87,13 +87,30 @@ TEST_F(Panel, TheGridIsDrawnInEachStyle) {
   EXPECT_TRUE(Paints(panel, {".......", ".......", ".......", ".......", "#######"}, legend));
 }
 
+// The system's theme is on, and reaches a program's controls only where its manifest asks for the common
+// controls that draw it. This test runs in a program of each kind.
 TEST_F(Panel, AThemeReplacesTheGradientsColors) {
-  auto& panel = Put<TTrovPanel>(Bounds(0, 0, 20, 20));
-  panel.SetGradientColorStop(clRed);
-  panel.SetUseGradients(true);
-  EXPECT_EQ(PixelOf(panel, 5, 19), IsThemeActive() ? ColorToRGB(clInactiveCaption) : clRed);
+  ASSERT_TRUE(IsThemeActive());
+  using TEnds = std::pair<TColor, TColor>;
+  int left = 0;
+  const auto gradient = [&](TColor start, TColor stop) -> TTrovPanel& {
+    auto& panel = Put<TTrovPanel>(Bounds(left += 30, 0, 20, 20));
+    panel.SetGradientColorStart(start);
+    panel.SetGradientColorStop(stop);
+    panel.SetUseGradients(true);
+    return panel;
+  };
+  const auto ends = [&](TTrovPanel& panel) { return TEnds(PixelOf(panel, 5, 0), PixelOf(panel, 5, 19)); };
+  TTrovPanel& own = gradient(clLime, clRed);
+  TTrovPanel& system = gradient(clInactiveCaptionText, clInactiveCaption);
+  own.SetThemeAware(false);
+  system.SetThemeAware(false);
+  ASSERT_NE(ends(own), ends(system));
+
+  TTrovPanel& panel = gradient(clLime, clRed);
+  EXPECT_EQ(ends(panel), ends(THEMED_CONTROLS ? system : own));
   panel.SetThemeAware(false);
-  EXPECT_EQ(PixelOf(panel, 5, 19), clRed);
+  EXPECT_EQ(ends(panel), ends(own));
 }
 
 TEST_F(Panel, ATransparentPanelShowsItsParentWithoutASeam) {
