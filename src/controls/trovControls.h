@@ -57,7 +57,7 @@ class TTrovScrollBar : public TPersistent {
   // The panel's client size along this bar. Unless `need_bar`, as it would be with (`assume_bar`) or without
   // the other bar.
   int VisibleExtent(bool need_bar, bool assume_bar) const;
-  // With the other bar as it will be: where the other is needed, this one is needed for less.
+  // With the other bar as it will be: one that is needed in any case takes room from this one.
   bool NeedsBar() const {
     return NeedsBarAlone() || (other_.NeedsBarAlone() && VisibleExtent(false, true) < range_);
   }
