@@ -57,7 +57,8 @@ struct IBusinessObject : IInterface {
   virtual WideString GetPropTextByName(const WideString& Name) = 0;
   // See GetTagText.
   virtual void SetTagText(const WideString& Text) = 0;
-  // Raises, naming the property, when the text has the wrong form or is out of range.
+  // Raises, naming the property, when the text has the wrong form or is out of range. Integers, Booleans and
+  // enumerations take decimal numbers only ("$FF" and "0x1" are refused).
   virtual void SetPropText(int Index, const WideString& Text) = 0;
   // Does nothing for an unknown name.
   virtual void SetPropTextByName(const WideString& Name, const WideString& Text) = 0;
