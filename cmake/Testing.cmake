@@ -5,6 +5,10 @@ include(GoogleTest)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine)
 set(KEELHALL_TEST_TIMEOUT 180)
+# One CTest run holds the tests of both builds, so the 32-bit ones are named apart.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(KEELHALL_TEST_PREFIX x86.)
+endif()
 
 # Adds every folder below the current one that has a CMakeLists.txt.
 function(keelhall_add_subdirectories)
@@ -60,7 +64,7 @@ function(keelhall_add_test label)
     configure_file(${path} ${PROJECT_BINARY_DIR}/testdata/${name}/${file} COPYONLY)
   endforeach()
 
-  gtest_discover_tests(${name} TEST_PREFIX ${label}. NO_PRETTY_VALUES
+  gtest_discover_tests(${name} TEST_PREFIX ${KEELHALL_TEST_PREFIX}${label}. NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${KEELHALL_TEST_TIMEOUT}
     PROPERTIES ${properties} TIMEOUT ${arg_TIMEOUT})
   _keelhall_label_needs(${label} ${name})
@@ -79,7 +83,7 @@ function(keelhall_add_script_test label script)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT ${KEELHALL_TEST_TIMEOUT})
   endif()
-  set(name ${label}.${arg_NAME})
+  set(name ${KEELHALL_TEST_PREFIX}${label}.${arg_NAME})
   add_test(NAME ${name}
     COMMAND bash -c [[rm -rf "$0" && mkdir -p "$0" && cd "$0" && exec bash "$@"]]
             ${PROJECT_BINARY_DIR}/scratch/${name} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${arg_ARGS})

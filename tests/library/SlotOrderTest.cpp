@@ -14,10 +14,18 @@ size_t SlotOf(Method method) {
   return (std::bit_cast<std::array<size_t, 2>>(method)[0] - 1) / sizeof(void*);
 }
 
+// Calls a slot as a host does that knows only the table, in the slot's own convention: at 32 bits the three
+// of IInterface are __stdcall and the interface's own operations __thiscall, with the object in ECX. At
+// 64 bits the two are one.
 template <class Result, class... Args>
 Result CallSlot(IBaseFuncs& funcs, int slot, std::type_identity_t<Args>... args) {
-  using Function = Result (*)(IBaseFuncs*, Args...);
-  return (*reinterpret_cast<Function**>(&funcs))[slot](&funcs, args...);
+  void* const* const table = *reinterpret_cast<void* const**>(&funcs);
+  if (slot < 3) {
+    using Function = Result(__stdcall*)(IBaseFuncs*, Args...);
+    return reinterpret_cast<Function>(table[slot])(&funcs, args...);
+  }
+  using Function = Result(__thiscall*)(IBaseFuncs*, Args...);
+  return reinterpret_cast<Function>(table[slot])(&funcs, args...);
 }
 
 TEST_F(SlotOrder, EveryOperationKeepsItsSlot) {
