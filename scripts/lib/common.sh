@@ -7,7 +7,8 @@ build=$root/build
 declare -A packages=(
   [x64]="cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest"
   [x86]="cmake ninja-build g++-mingw-w64-i686-posix libz-mingw-w64-dev"
-  [wine]="wine wine64 xvfb xauth xcompmgr locales fonts-wine fonts-wqy-microhei"
+  # 32-bit programs need Wine's 32-bit half, which only comes from the i386 architecture.
+  [wine]="wine wine64 wine32:i386 xvfb xauth xcompmgr locales fonts-wine fonts-wqy-microhei"
   [format]="clang-format"
   # Independent implementations that tests and benchmarks compare with, and the native sanitizers.
   [references]="clang libclang-rt-14-dev zlib1g-dev libsqlite3-dev zip unzip p7zip-full openssl gzip"
@@ -20,25 +21,35 @@ fail() {
 
 # install_packages GROUP...
 install_packages() {
-  local group package installed missing=() apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-  installed=$(dpkg-query -W -f ' ${db:Status-Status}:${Package} ')
+  local group package installed native missing=() apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+  # A package of another architecture is only known by its qualified name, such as wine32:i386; one that
+  # several architectures may share is qualified even in the machine's own.
+  installed=$(dpkg-query -W -f ' ${db:Status-Status}:${binary:Package} ')
+  native=$(dpkg --print-architecture)
   for group; do
     for package in ${packages[$group]}; do
-      [[ $installed == *" installed:$package "* ]] || missing+=("$package")
+      [[ $installed == *" installed:$package "* || $installed == *" installed:$package:$native "* ]] ||
+        missing+=("$package")
     done
   done
   ((${#missing[@]})) || return 0
 
   echo "Installing ${missing[*]}" >&2
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
-  "${apt[@]}" update >&2
-  "${apt[@]}" -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}" >&2
+  local sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+  fi
+  "${sudo[@]}" "${apt[@]}" update >&2
+  "${sudo[@]}" "${apt[@]}" -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}" >&2
 }
 
 # configure PRESET
 configure() {
   install_packages "$1"
-  [[ -f $build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING
+  # Again after a change of the presets, which a build folder would otherwise keep ignoring.
+  [[ -f $build/$1/build.ninja && $build/$1/CMakeCache.txt -nt $root/CMakePresets.json ]] ||
+    cmake -S "$root" --preset "$1" --log-level=WARNING
 }
 
 # build_targets PRESET [TARGET...]

@@ -2,13 +2,26 @@
 # owner starts joins the session, so a program then starts in a fraction of a second.
 
 state=$build/wine
-prefix_version=1
+prefix_version=2
 
 in_session() { [[ ${KEELHALL_WINE_SESSION:-} == "$state" ]]; }
 
-# Debian's /usr/bin/wine is a wrapper that complains about the missing 32-bit loader.
-wine=/usr/lib/wine/wine64
+# Each loader runs programs of its own bitness, and hands one of the other to a process of the other loader.
+# Debian's /usr/bin/wine always takes the 32-bit one. One 64-bit server serves both.
+wine64=/usr/lib/wine/wine64
+wine32=/usr/lib/wine/wine
 wineserver=/usr/lib/wine/wineserver64
+
+# loader_of PROGRAM: Wine's own programs, named without a folder, are 64-bit.
+loader_of() {
+  local header
+  if [[ -f $1 ]] && header=$(od -An -t u4 -j 60 -N 4 "$1") &&
+    [[ $(od -An -t x2 -j $((header + 4)) -N 2 "$1") == *14c ]]; then
+    echo "$wine32"
+  else
+    echo "$wine64"
+  fi
+}
 
 # Replaces the shell with Wine. The locale selects code page 936.
 exec_wine() {
@@ -16,7 +29,7 @@ exec_wine() {
   # randomly placed heap covers one and the program dies at once. A container may forbid the remedy.
   local fixed_layout=(setarch --addr-no-randomize)
   "${fixed_layout[@]}" true 2>/dev/null || fixed_layout=()
-  exec "${fixed_layout[@]}" env HOME="$state/home" LOCPATH="$state/locale" LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+  exec "${fixed_layout[@]}" env HOME="$state/home" LOCPATH="$state/locale" LC_ALL=zh_CN.UTF-8 "$(loader_of "$1")" "$@"
 }
 
 fail_with_log() {
@@ -56,6 +69,10 @@ create_prefix() {
     rm "$link"
     mkdir "$link"
   done < <(find "$WINEPREFIX/drive_c" -type l -print0)
+
+  # Debian's Wine looks for its own fonts in /usr/share/fonts, not where fonts-wine puts them, and without
+  # Marlett it draws the title buttons as the letters "0 1 r". Windows keeps them in its Fonts folder.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
   echo "$prefix_version" >"$WINEPREFIX/version"
 }
 
