@@ -4,6 +4,7 @@
 #include "Demo.h"
 #include "gui/Application.h"
 #include "gui/Screen.h"
+#include "gui/Timer.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 
@@ -49,8 +50,9 @@ TForm& WaitForToast(const TTour& tour) {
   const auto found = std::ranges::find(Screen().Forms(), L"frmQZPopup", &TForm::Name);
   if (found == Screen().Forms().end()) throw EDriverError(L"There is no toast");
   TForm& toast = **found;
-  // The link gets its countdown, or its arrows, when the toast is up.
-  tour.User.WaitUntil([&] { return Find(toast, L"lblIgio").Caption() != L"忽略"; });
+  // Up once it has slid in, which its position timer ends; the toast of an earlier demo is hidden.
+  const TTimer& sliding = Find<TTimer>(toast, L"tmrCheckWindowPos");
+  tour.User.WaitUntil([&] { return toast.Visible() && !sliding.Enabled(); });
   return toast;
 }
 
