@@ -5,7 +5,7 @@ include(GoogleTest)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine)
 set(KEELHALL_TEST_TIMEOUT 180)
-# One CTest run holds the tests of both builds, so the 32-bit ones are named apart.
+# The 32-bit tests are named apart, so that a failure says which build it is in.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(KEELHALL_TEST_PREFIX x86.)
 endif()
