@@ -1,5 +1,4 @@
 // The block's bytes and its mutex, against a second process.
-#include <barrier>
 #include <random>
 #include <thread>
 
@@ -153,18 +152,25 @@ TEST_F(Block, AHolderOfTheMutexBlocksSavesOnlyWhileItLives) {
   EXPECT_EQ(ReadPublished(name_).Value("seqNo"), L"1");
 }
 
+// The two sides start together on one event. Not on std::barrier: this toolchain's library waits on an atomic
+// through a condition variable that it notifies without holding its mutex, and now and then a wake-up is lost
+// and the waiter sleeps for good.
 TEST_F(Block, TwoCreatorsKeepEachOthersBytes) {
+  const auto new_event = [] { return unique_kernel_handle(CreateEventW(nullptr, TRUE, FALSE, nullptr)); };
   for (int round = 0; round < 50; ++round) {
     const std::string name = Format("%s.%d", name_, round);
     TShareMem sides[] = {TShareMem(name), TShareMem(name)};
-    std::barrier start(2);
+    const unique_kernel_handle ready[] = {new_event(), new_event()}, start = new_event();
     const auto create_and_write = [&](int side) {
-      start.arrive_and_wait();
+      if (SignalObjectAndWait(ready[side].get(), start.get(), 60'000, FALSE) != WAIT_OBJECT_0) return;
       if (sides[side].Open()) sides[side].GetMemory()[kDataArea + side] = 'w';
     };
-    std::thread other(create_and_write, 1);
-    create_and_write(0);
-    other.join();
+    {
+      const std::jthread one(create_and_write, 0), other(create_and_write, 1);
+      const HANDLE both[] = {ready[0].get(), ready[1].get()};
+      ASSERT_EQ(WaitForMultipleObjects(2, both, TRUE, 60'000), WAIT_OBJECT_0);
+      SetEvent(start.get());
+    }
     ASSERT_EQ(std::string_view(&sides[0].GetMemory()[kDataArea], 2), "ww");
     ASSERT_NE(sides[0].Created(), sides[1].Created());
   }
