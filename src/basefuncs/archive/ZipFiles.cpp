@@ -1,5 +1,6 @@
 #include "basefuncs/archive/ZipFiles.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -16,7 +17,9 @@ constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FI
 constexpr DWORD kStoredAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
 constexpr WORD kFirstDosDate = 1 << 5 | 1;  // 1 January 1980
 
-constexpr uint8_t kMadeOnUnix = 3;
+// Unix, Atari, Macintosh, Z-System, CP/M, TOPS-20, QDOS, BeOS, Tandem, OS X and AtheOS, by their made-by
+// numbers.
+constexpr uint8_t kSystemsWithUnixModes[] = {3, 5, 7, 8, 9, 10, 12, 16, 17, 19, 30};
 constexpr uint32_t kUnixFileType = 0170000;
 constexpr uint32_t kUnixFolder = 0040000;
 
@@ -82,11 +85,11 @@ void PackFile(TZipWriter& writer, const std::wstring& path, std::string_view pas
 }
 
 // Some writers mark a folder by its attributes alone, which mean what the system that made the entry says.
-// Unix keeps its mode in the upper half, and leaves the DOS attributes below it to chance; without a mode,
-// those are all there is.
+// Unix and its kin keep a mode in the upper half, and leave the DOS attributes below it to chance; without a
+// mode, those are all there is.
 bool IsMarkedFolder(const TFileInfo& entry) {
   const uint32_t unix_mode = entry.external_attributes >> 16;
-  if (entry.version_made_by >> 8 == kMadeOnUnix && unix_mode != 0)
+  if (std::ranges::count(kSystemsWithUnixModes, entry.version_made_by >> 8) != 0 && unix_mode != 0)
     return (unix_mode & kUnixFileType) == kUnixFolder;
   return entry.external_attributes & FILE_ATTRIBUTE_DIRECTORY;
 }

@@ -40,34 +40,47 @@ TEST_F(ArchiveSlots, ZipAndUnzipWithoutAPassword) {
 }
 
 TEST_F(ArchiveSlots, AnEntryIsAFolderWhereItsSystemSaysSo) {
-  constexpr uint16_t kUnix = 3 << 8 | 30, kDos = 20;
   constexpr uint32_t kUnixFile = 0100644 << 16, kUnixFolder = 040755 << 16;
-  const struct {
-    const char* name;
-    uint16_t made_by;
+  struct TCase {
+    std::string name;
+    uint8_t system;
     uint32_t attributes;
     bool folder;
-  } cases[] = {
-      {"unix file", kUnix, kUnixFile | FILE_ATTRIBUTE_DIRECTORY, false},
-      {"unix folder", kUnix, kUnixFolder, true},
-      {"unix, no mode", kUnix, FILE_ATTRIBUTE_DIRECTORY, true},
-      {"dos folder", kDos, FILE_ATTRIBUTE_DIRECTORY, true},
-      {"dos file", kDos, FILE_ATTRIBUTE_ARCHIVE, false},
-      {"named folder/", kUnix, kUnixFile, true},
   };
+  std::vector<TCase> cases = {
+      {"unix, no mode", 3, FILE_ATTRIBUTE_DIRECTORY, true},
+      {"dos folder", 0, FILE_ATTRIBUTE_DIRECTORY, true},
+      {"dos file", 0, FILE_ATTRIBUTE_ARCHIVE, false},
+      {"named folder/", 3, kUnixFile, true},
+  };
+  // Unix, Atari, Macintosh, Z-System, CP/M, TOPS-20, QDOS, BeOS, Tandem, OS X and AtheOS keep a mode above
+  // the DOS attributes. The DOS and Windows file systems, Amiga, VMS, VM/CMS, Acorn, MVS and THEOS keep
+  // something else there, and so may a number that names no system.
+  for (const uint8_t system : {3, 5, 7, 8, 9, 10, 12, 16, 17, 19, 30}) {
+    const std::string number = std::to_string(system);
+    cases.push_back({"file " + number, system, kUnixFile | FILE_ATTRIBUTE_DIRECTORY, false});
+    cases.push_back({"folder " + number, system, kUnixFolder, true});
+  }
+  for (const uint8_t system : {0, 1, 2, 4, 6, 11, 13, 14, 15, 18, 20}) {
+    const std::string number = std::to_string(system);
+    cases.push_back({"marked " + number, system, kUnixFile | FILE_ATTRIBUTE_DIRECTORY, true});
+    cases.push_back({"unmarked " + number, system, kUnixFolder, false});
+  }
   std::vector<TFileInfo> entries;
-  for (const auto& c : cases) {
+  for (const TCase& c : cases) {
     TFileInfo& entry = entries.emplace_back();
-    entry.version_made_by = c.made_by;
+    entry.version_made_by = c.system << 8 | 30;
     entry.external_attributes = c.attributes;
     entry.name = c.name;
   }
   WriteFileBytes(L"a.zip", ZipOfEmptyEntries(entries));
-  ASSERT_TRUE(funcs_->UnZipFile(L"a.zip", L"out", true));
-  for (const auto& c : cases) {
-    const std::wstring path = L"out\\" + ExcludeTrailingBackslash(FromGbk(c.name));
-    EXPECT_EQ(DirectoryExists(path), c.folder) << c.name;
-    EXPECT_EQ(FileExists(path), !c.folder) << c.name;
+  ASSERT_TRUE(funcs_->UnZipFile(L"a.zip", L"tree", true));
+  ASSERT_TRUE(funcs_->UnZipFile(L"a.zip", L"flat", false));
+  for (const TCase& c : cases) {
+    const std::wstring name = ExcludeTrailingBackslash(FromGbk(c.name));
+    EXPECT_EQ(DirectoryExists(L"tree\\" + name), c.folder) << c.name;
+    EXPECT_EQ(FileExists(L"tree\\" + name), !c.folder) << c.name;
+    EXPECT_EQ(FileExists(L"flat\\" + name), !c.folder) << c.name;
   }
 }
 
