@@ -336,8 +336,8 @@ struct IBaseFuncs : IInterface {
   // 146. AES in CBC mode with a zero vector. An empty Key means the host's.
   virtual bool EncryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 147. Undoes that; with DeleteSource, only if the padding is valid. In both, Dest may be Source if
-  // DeleteSource is set, and an old Dest is gone also after a failure.
+  // 147. Undoes that; with DeleteSource, only if the padding is valid. An empty result is a failure. In both,
+  // Dest may be Source if DeleteSource is set, and an old Dest is gone also after a failure.
   virtual bool DecryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
   // 148. Has the host encrypt Source into Dest, which ends in ".dat" in the host's mode 1. An old file of

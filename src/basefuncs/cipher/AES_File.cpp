@@ -94,8 +94,8 @@ bool AESDecryptFileWorker(const std::wstring& source, const std::wstring& dest, 
   return RunWorker(source, dest, delete_source, [&](const std::wstring& target) {
     const std::string padded = AESDecryptStr(ReadForCipher(source), Base64DecodePadded(key_text));
     if (delete_source && !WithoutPadding(padded)) return false;
-    WritePlaintext(target, padded);
-    return true;
+    // An empty plaintext fails, so that a source cut to nothing on its way does not pass for decrypted.
+    return WritePlaintext(target, padded);
   });
 }
 

@@ -18,7 +18,8 @@ bool AESEncryptFile(const std::wstring& source, const std::wstring& dest, std::s
 bool AESDecryptFile(const std::wstring& source, const std::wstring& dest, std::string_view key);
 
 // These take the key as Base64 text, can work in place (see ConvertFile) and answer False for every
-// failure. Decryption fails rather than delete a source whose padding was not valid.
+// failure. Decryption fails rather than delete a source whose padding was not valid, and fails where nothing
+// is left of the plaintext.
 bool AESEncryptFileWorker(const std::wstring& source, const std::wstring& dest, std::string_view key_text,
                           bool delete_source);
 bool AESDecryptFileWorker(const std::wstring& source, const std::wstring& dest, std::string_view key_text,

@@ -30,7 +30,7 @@ TEST(Aes, MatchesFips197AndKeepsThePaddingOfStrings) {
 
 TEST(AesFile, EveryFileComesBackByteForByte) {
   for (const std::string& plain :
-       {""s, " text\r\n"s, "\0\1\2binary\0\0"s, std::string(16, 16), std::string(17, 1)}) {
+       {" text\r\n"s, "\0\1\2binary\0\0"s, std::string(16, 16), std::string(17, 1)}) {
     WriteFileBytes(L"plain", plain);
     ASSERT_TRUE(AESEncryptFileWorker(L"plain", L"cipher", kKeyText, true));
     EXPECT_EQ(ReadFileBytes(L"cipher"), AESEncryptStr(plain, kKey));
@@ -40,13 +40,22 @@ TEST(AesFile, EveryFileComesBackByteForByte) {
   }
 }
 
+TEST(AesFile, AnEmptyFileEncryptsButDoesNotPassForDecrypted) {
+  WriteFileBytes(L"plain", "");
+  ASSERT_TRUE(AESEncryptFileWorker(L"plain", L"cipher", kKeyText, true));
+  EXPECT_EQ(ReadFileBytes(L"cipher"), AESEncryptStr("", kKey));
+  EXPECT_FALSE(AESDecryptFile(L"cipher", L"plain", kKey));
+  EXPECT_EQ(ReadFileBytes(L"plain"), "");
+  EXPECT_FALSE(AESDecryptFileWorker(L"cipher", L"plain", kKeyText, true));
+  EXPECT_EQ(NamesIn(), TNames{L"cipher"});
+}
+
 TEST(AesFile, WithoutValidPaddingTrimsButNeverGivesUpTheSource) {
   const std::pair<std::string, std::string> kCases[] = {
       {" \tzero-filled\0\0\0"s, "zero-filled"},
       {"uneven paddin\2\3\3", "uneven paddin"},
       {"fifteen bytes.." + std::string(17, 17), "fifteen bytes.."},
       {"\x80no padding .. \xFF", "\x80no padding .. \xFF"},
-      {"", ""},
   };
   for (const auto& [blocks, trimmed] : kCases) {
     WriteWithoutPadding(L"cipher", blocks);

@@ -1,6 +1,7 @@
 // The cipher operations as a host calls them, on a copy of the library that has a Keelhall.ini of its own.
 #include "CipherTesting.h"
 #include "basefuncs/cipher/AES_File.h"
+#include "basefuncs/cipher/Cng.h"
 #include "basefuncs/cipher/TextCiphers.h"
 #include "keelhall/keelhall.h"
 #include "rtl/Exceptions.h"
@@ -55,6 +56,21 @@ TEST_F(CipherSlots, EmptyAesKeyMeansTheHosts) {
   EXPECT_EQ(ReadFileBytes(L"plain"), AESEncryptStr(kPlain, "host"));
   ASSERT_TRUE(funcs_->DecryptFileAES(L"plain", L"plain", L"", true));
   EXPECT_EQ(ReadFileBytes(L"plain"), kPlain);
+}
+
+TEST_F(CipherSlots, AesDecryptionToNothingFailsAndLeavesNoDest) {
+  // Blanks without padding are trimmed away.
+  std::string blanks(16, ' ');
+  EncryptAESCBC(blanks, "key", {});
+  for (const std::string& cipher : {std::string(), AESEncryptStr("", "key"), blanks}) {
+    WriteFileBytes(L"cipher", cipher);
+    WriteFileBytes(L"dest", "old");
+    EXPECT_FALSE(funcs_->DecryptFileAES(L"cipher", L"dest", L"a2V5", false));
+    EXPECT_FALSE(funcs_->DecryptFileAES(L"cipher", L"dest", L"a2V5", true));
+    EXPECT_FALSE(funcs_->DecryptFileAES(L"cipher", L"cipher", L"a2V5", true));
+    EXPECT_EQ(NamesIn(), (TNames{L"cipher", L"library", L"plain"})) << cipher.size();
+    EXPECT_EQ(ReadFileBytes(L"cipher"), cipher);
+  }
 }
 
 TEST_F(CipherSlots, ScramblerRefusesWhatAShortStringCannotHold) {

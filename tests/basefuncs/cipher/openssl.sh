@@ -21,7 +21,9 @@ for size in "${sizes[@]}"; do
 
   for format in "${!keys[@]}"; do
     commands+=("encrypt-$format" "${keys[$format]}" "$size" "$size.$format.ours")
-    commands+=("decrypt-$format" "${keys[$format]}" "$size.$format" "$size.$format.back")
+    if [[ $size != 0 || $format != aes ]]; then
+      commands+=("decrypt-$format" "${keys[$format]}" "$size.$format" "$size.$format.back")
+    fi
   done
 done
 
@@ -30,6 +32,12 @@ done
 for size in "${sizes[@]}"; do
   for format in "${!keys[@]}"; do
     cmp "$size.$format" "$size.$format.ours"
-    cmp "$size" "$size.$format.back"
+    if [[ $size != 0 || $format != aes ]]; then cmp "$size" "$size.$format.back"; fi
   done
 done
+
+# An AES file that holds nothing decrypts to a failure, which leaves no file.
+if "$KEELHALL_ROOT/scripts/wine" "$KEELHALL_BIN/cipher_tool.exe" decrypt-aes "${keys[aes]}" 0.aes 0.aes.back; then
+  exit 1
+fi
+test ! -e 0.aes.back
