@@ -211,7 +211,8 @@ struct IBaseFuncs : IInterface {
   virtual std::string CryptDecodeStr(const std::string& S) = 0;
   // 89. EncryptFileDES with an MD5 digest in front. 0, 11 for a missing source, or another failure's code.
   virtual int EncryptFileDigest(const WideString& Source, const WideString& Dest, const WideString& Key) = 0;
-  // 90. Undoes that. 0, 1 for a missing source, 2 for damage, or another code. A wrong key goes unnoticed.
+  // 90. Undoes that. 0, 1 for a missing source, 2 for damage, -1 for a source that can't be read, or another
+  // code. A wrong key goes unnoticed.
   virtual int DecryptFileDigest(const WideString& Source, const WideString& Dest, const WideString& Key) = 0;
   // 91. DES in ECB mode, the last size % 8 bytes left clear: keeps old files readable and is no protection.
   virtual bool EncryptFileDES(const WideString& Source, const WideString& Dest, const WideString& Key,

@@ -73,11 +73,11 @@ std::wstring ReserveIntermediate(const std::wstring& folder) {
   }
 }
 
-// The name of a file that holds the ciphertext, or nothing when the digest doesn't match. A file that can't
-// be written whole is left out, so that its decryption fails rather than give a cut result.
+// The name of a file that holds the ciphertext, or nothing when the digest doesn't match. A source that
+// can't be read whole raises: that is no sign of damage. A file that can't be written whole is left out, so
+// that its decryption fails rather than give a cut result.
 std::optional<std::wstring> ExtractCiphertext(const std::wstring& source, const std::wstring& folder) {
-  std::string container;
-  ReadFileToStr(source, container);
+  const std::string container = ReadFileBytes(source);
   const auto ciphertext = CheckedCiphertext(container, MD5DigestStr);
   if (!ciphertext) return std::nullopt;
   const std::wstring intermediate = ReserveIntermediate(folder);

@@ -1,4 +1,7 @@
 // The cipher operations as a host calls them, on a copy of the library that has a Keelhall.ini of its own.
+#include <algorithm>
+#include <chrono>
+
 #include "CipherTesting.h"
 #include "basefuncs/cipher/AES_File.h"
 #include "basefuncs/cipher/Cng.h"
@@ -14,6 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
+using testing::IsSubsetOf;
 using testing::ThrowsMessage;
 
 const std::string kPlain = "The only copy of a return.\r\n";
@@ -46,6 +50,22 @@ TEST_F(CipherSlots, DesKeysPassThroughGbkAndEndAtANul) {
   ASSERT_EQ(funcs_->EncryptFileDigest(L"plain", L"container", key), 0);
   ASSERT_EQ(funcs_->DecryptFileDigest(L"container", L".\\back", L"a?c"), 0);
   EXPECT_EQ(ReadFileBytes(L"back"), kPlain);
+}
+
+TEST_F(CipherSlots, AContainerThatCantBeReadIsNotCalledDamaged) {
+  ASSERT_EQ(funcs_->EncryptFileDigest(L"plain", L"container", L"key"), 0);
+  // Other tests' decryptions pass through the same work folder, but their files don't stay.
+  const std::wstring work_folder = ExeFolder() + L"TempQRWL";
+  const TNames before = NamesIn(work_folder);
+  {
+    const TFileStream lock(L"container", TFileMode::Read, TShareMode::Exclusive);
+    EXPECT_EQ(funcs_->DecryptFileDigest(L"container", L".\\dest", L"key"), -1);
+  }
+  EXPECT_EQ(NamesIn(), (TNames{L"container", L"library", L"plain"}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::ranges::includes(before, NamesIn(work_folder)) && std::chrono::steady_clock::now() < deadline)
+    Sleep(10);
+  EXPECT_THAT(NamesIn(work_folder), IsSubsetOf(before));
 }
 
 TEST_F(CipherSlots, EmptyAesKeyMeansTheHosts) {

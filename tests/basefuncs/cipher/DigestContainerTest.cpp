@@ -65,7 +65,7 @@ TEST(DigestContainer, FailuresAnswerTheirCodes) {
 
   const TFileStream lock(L"source", TFileMode::Read, TShareMode::Exclusive);
   EXPECT_EQ(DESEncryptFileDigest(L"source", L".\\dest", kKey), 15);
-  EXPECT_EQ(DESDecryptFileDigest(L"source", L".\\dest", kKey), 2);
+  EXPECT_EQ(DESDecryptFileDigest(L"source", L".\\dest", kKey), -1);
   EXPECT_EQ(NamesIn(), TNames{L"source"});
 }
 
