@@ -1,5 +1,6 @@
 #include "basefuncs/HostStreams.h"
 
+#include <limits>
 #include <utility>
 
 #include "rtl/Exceptions.h"
@@ -16,9 +17,11 @@ void VariantToStream(const Variant& data, IStreamInf& stream) {
 }
 
 Variant StreamToVariant(IStreamInf& stream) {
-  // Read counts in 32 bits, and so does the size.
-  const int size = static_cast<int>(stream.GetSize());
-  if (size < 0) throw EReadError(L"Stream read error");
+  const int64_t reported = stream.GetSize();
+  if (reported < 0) throw EReadError(L"Stream read error");
+  // Read counts in 32 bits, and so do a byte array's bounds.
+  if (reported > std::numeric_limits<int>::max()) throw EReadError(L"Stream too large to read into memory");
+  const int size = static_cast<int>(reported);
   Variant::TBytes bytes(size);
   stream.SetPosition(0);
   for (int done = 0; done < size;) {

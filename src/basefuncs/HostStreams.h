@@ -1,4 +1,5 @@
-// Byte arrays moved to and from a stream of the host's. A stream that falls short raises EStreamError.
+// Byte arrays moved to and from a stream of the host's. A stream that falls short, or that is too large for
+// a byte array, raises EStreamError.
 #pragma once
 
 #include "keelhall/f_ArgumentIntf.h"

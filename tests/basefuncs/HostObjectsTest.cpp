@@ -29,7 +29,7 @@ struct TByteStream : Implements<IStreamInf> {
   Variant::TBytes bytes = Variant::TBytes(9, 7);
   int position = 4;
   int capacity = 100;
-  int missing = 0;
+  int64_t missing = 0;
 };
 
 TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
@@ -56,6 +56,20 @@ TEST_F(HostObjectsTest, AStreamThatFallsShortRaises) {
   Variant data;
   EXPECT_THROW(funcs_->StreamToVariant(stream, data), EReadError);
   EXPECT_THROW(funcs_->StreamToVariant(nullptr, data), EInvalidPointer);
+}
+
+TEST_F(HostObjectsTest, AStreamTooLargeForAByteArrayRaisesBeforeAnyRead) {
+  constexpr int64_t kGiB = int64_t{1} << 30;
+  for (const int64_t size : {4 * kGiB + 9, 4 * kGiB, 2 * kGiB, 6 * kGiB + 9, INT64_MAX}) {
+    const auto stream = MakeRef<TByteStream>();
+    stream->missing = size - std::ssize(stream->bytes);
+    Variant data = L"kept";
+    EXPECT_EQ(FailureOf<EReadError>([&] { funcs_->StreamToVariant(stream, data); }),
+              L"Stream too large to read into memory")
+        << size;
+    EXPECT_EQ(stream->position, 4) << size;
+    EXPECT_EQ(data, Variant(L"kept")) << size;
+  }
 }
 
 TEST_F(HostObjectsTest, JsonMembersAreReadByPath) {
