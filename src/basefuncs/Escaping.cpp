@@ -78,8 +78,14 @@ std::wstring FormatQuoted(std::wstring_view format, std::span<const TFormatArg> 
   // The format's own specifiers take arguments too, in any order. A mark that no argument can hold shows
   // afterwards which pieces of the text came from a placeholder.
   const std::wstring mark = NewGUIDStr();
-  const std::wstring marked =
-      WideFormat(WideReplace(format, placeholder, L'\'' + mark + L"%s" + mark + L'\''), args);
+  const std::wstring rewritten = WideReplace(format, placeholder, L'\'' + mark + L"%s" + mark + L'\'');
+  std::wstring marked;
+  try {
+    marked = WideFormat(rewritten, args);
+  } catch (const EConvertError& error) {
+    // The caller knows its own format, not the marks.
+    throw EConvertError(WideReplace(error.Message(), rewritten, format));
+  }
   std::wstring result;
   bool quoted = false;
   for (size_t start = 0; start < marked.size(); quoted = !quoted) {

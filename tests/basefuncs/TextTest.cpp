@@ -176,6 +176,16 @@ TEST_F(TextTest, QuotedValuesCannotEndTheirQuotes) {
   EXPECT_THROW(format(L":p :p", {L"x"}), EConvertError);
 }
 
+TEST_F(TextTest, QuotedFormatsFailWithTheCallersFormat) {
+  const auto failure = [&](const wchar_t* text, std::vector<TFormatArg> args) {
+    return FailureOf<EConvertError>([&] { funcs_->FormatQuoted(text, args, L":p"); });
+  };
+  EXPECT_EQ(failure(L"a=:p", {}), L"No argument for format 'a=:p'");
+  EXPECT_EQ(failure(L"a=:p and b=%d", {L"x", L"y"}),
+            L"Format 'a=:p and b=%d' invalid or incompatible with argument");
+  EXPECT_EQ(failure(L":p is %q", {L"x"}), L"Format ':p is %q' invalid or incompatible with argument");
+}
+
 TEST_F(TextTest, LikePatterns) {
   ExpectTexts(&IBaseFuncs::EscapeLikePattern, {{L" 50%_a'b ", L"50[%][_]a''b"},
                                                {L"[]*?!^#;", L"[[]]*[?][!][^][#][;]"},
