@@ -1,10 +1,16 @@
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "BaseFuncsTest.h"
+#include "rtl/Files.h"
 #include "rtl/FormatSettings.h"
+#include "support/TestFolders.h"
 
 namespace keelhall {
 namespace {
@@ -112,6 +118,38 @@ TEST_F(AmountsTest, FormatsByKindAsTheDecimalThatWasMeant) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// Typed amounts whose places reach past a double's 15 to 17 significant digits. The table gives each as
+// Python's repr of the double, with the text of Decimal(repr(x)) rounded half away from zero; the script
+// beside it made the table.
+TEST_F(AmountsTest, PlacesPastADoublesPrecisionComeFromTheDecimalThatWasMeant) {
+  EXPECT_EQ(funcs_->FormatFloatByType(7804810387245.347, 4), L"7804810387245.347");
+  EXPECT_EQ(funcs_->FormatFloatByType(658533299079120.6, 2), L"658533299079120.60");
+  EXPECT_EQ(funcs_->FormatAmount(-24832510005954.55, true), L"-24,832,510,005,954.550");
+
+  const std::map<std::string, std::function<WideString(double)>> operations = {
+      {"kind2", [&](double value) { return funcs_->FormatFloatByType(value, 2); }},
+      {"kind4", [&](double value) { return funcs_->FormatFloatByType(value, 4); }},
+      {"kind6", [&](double value) { return funcs_->FormatFloatByType(value, 6); }},
+      {"amount2", [&](double value) { return funcs_->FormatAmount(value, false); }},
+      {"amount3", [&](double value) { return funcs_->FormatAmount(value, true); }},
+  };
+  std::istringstream table(ReadFileBytes(TestDataPath("places-past-a-double.txt").wstring()));
+  std::map<std::string, int> wrong;
+  int cases = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.starts_with('#')) continue;
+    std::string name, typed, text;
+    std::istringstream(line) >> name >> typed >> text;
+    double value = 0;
+    ASSERT_EQ(std::from_chars(typed.data(), typed.data() + typed.size(), value).ec, std::errc()) << line;
+    const std::string got = ToUtf8(operations.at(name)(value).str());
+    if (got != text && ++wrong[name] <= 2) ADD_FAILURE() << name << " of " << typed << ": " << got;
+    ++cases;
+  }
+  EXPECT_EQ(cases, 1200);
+  EXPECT_THAT(wrong, IsEmpty());
 }
 
 TEST_F(AmountsTest, SmallConversions) {

@@ -56,11 +56,10 @@ TDecimal Intended(long double value, const TDecimal& exact, int count) {
   if (*nearest == value) return safe;
   if (count < kSafeDigits && std::abs(*nearest - value) <= std::abs(value) * kNoise) return safe;
 
-  // A longer half that was typed into a double, such as 1234567890123.005.
-  if (const auto narrow = static_cast<double>(value); narrow == value) {
-    if (TDecimal typed = Shortest(narrow); typed.DigitCount() == count + 1 && typed.digits.back() == '5')
-      return typed;
-  }
+  // A double stands for the shortest decimal that reads back as it, also where more digits are wanted than
+  // it holds: 7804810387245.347, not the 7804810387245.3466796875 of its binary expansion. An 80-bit value
+  // has digits of its own there.
+  if (const auto narrow = static_cast<double>(value); narrow == value) return Shortest(narrow);
   return exact;
 }
 

@@ -35,8 +35,9 @@ struct TDecimal {
 // A float or an amount on its way to text.
 //
 // A float is rounded as the decimal that it stands for, not as its binary expansion: 2.675 and 1.15 * 0.1
-// end in a half, though both lie a little below one. Digits beyond the fifteenth are still real digits, so
-// that an amount of many thousand millions keeps its cents.
+// end in a half, though both lie a little below one. Beyond the fifteenth digit a double stands for its
+// shortest decimal, and an 80-bit value for its own digits, so that an amount of many million millions
+// keeps its cents.
 class TNumber {
  public:
   static constexpr int kGeneralDigits = 15;
