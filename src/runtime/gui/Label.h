@@ -21,6 +21,9 @@ class TLabel : public TGraphicControl {
   void SetLayout(TTextLayout value) { ChangeAndInvalidate(layout_, value); }
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool value);
+  // Whether the caption keeps to one line, with its line breaks shown as blanks. It then doesn't wrap.
+  bool SingleLine() const { return single_line_; }
+  void SetSingleLine(bool value);
   // Whether "&" underlines the next character rather than being shown.
   bool ShowAccelChar() const { return show_accel_char_; }
   void SetShowAccelChar(bool value);
@@ -42,6 +45,7 @@ class TLabel : public TGraphicControl {
 
  private:
   UINT TextFlags() const;
+  std::wstring ShownText() const;
   void Refit();
 
   TAlignment alignment_ = taLeftJustify;
@@ -49,6 +53,7 @@ class TLabel : public TGraphicControl {
   Weak<TWinControl> focus_control_;
   int wrap_width_ = 0;
   bool word_wrap_ = false;
+  bool single_line_ = false;
   bool show_accel_char_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "DialogTest.h"
 #include "controls/XPComboBox.h"
+#include "gui/AlphaImage.h"
 #include "gui/Application.h"
 #include "rtl/Files.h"
 #include "support/PartialGlobalAccess.h"
@@ -77,6 +78,47 @@ TEST_F(BaseForm, ABoxIsAnOrdinaryWindowOfTheMainFormAndIsDraggedByItsTitle) {
         user.Press(VK_RETURN);
       });
   EXPECT_TRUE(main->Active());
+}
+
+TEST_F(BaseForm, ATitleWithLineBreaksKeepsToOneLineAboveTheRule) {
+  constexpr TColor kRule = 0xE8E4E3;
+  const std::pair<std::wstring, std::wstring> titles[] = {
+      {L"申报\r\n结果", L"申报 结果"},
+      {L"甲\n乙\n丙", L"甲 乙 丙"},
+      {L"甲\r乙", L"甲 乙"},
+  };
+  for (const auto& [title, shown] : titles) {
+    SCOPED_TRACE(testing::PrintToString(shown));
+    With(
+        kBox, [&] { UI().AskOneButton(title, L"文", L"好"); },
+        [&](TUser& user, TForm& box) {
+          TControl& label = Find(box, L"lblSysTitle");
+          EXPECT_EQ(label.Caption(), title);
+          const TSize line = label.Font().TextExtent(shown);
+          EXPECT_EQ(label.BoundsRect().Size(), line);
+
+          // On the screen: the text, nothing beneath it, and the bar's bottom rule whole.
+          const TScreenArea bar(Find(box, L"pnltitle"));
+          const TRect text = label.BoundsRect();
+          user.WaitUntil([&] {
+            const TAlphaImage image = CaptureScreen(bar);
+            const auto color = [&](int x, int y) {
+              const TPixel pixel = image.Pixels(y)[x];
+              return TColor(RGB(pixel.red, pixel.green, pixel.blue));
+            };
+            bool drawn = false;
+            bool clear = true;
+            for (int x = text.left; x < text.right; ++x) {
+              for (int y = text.top; y < text.top + line.cy; ++y) drawn = drawn || color(x, y) != clWhite;
+              for (int y = text.top + line.cy; y < bar.Height() - 1; ++y)
+                clear = clear && color(x, y) == clWhite;
+              clear = clear && color(x, bar.Height() - 1) == kRule;
+            }
+            return drawn && clear;
+          });
+          user.Click(Find(box, L"btnLeft"));
+        });
+  }
 }
 
 using DialogLifeCycle = THostTest;
