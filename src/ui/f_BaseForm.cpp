@@ -107,6 +107,8 @@ TSize TfrmBase::LargestSize() {
   return {area.Width() - 2 * kScreenMargin, area.Height() - 2 * kScreenMargin};
 }
 
+void TfrmBase::Widen(int width) { SetWidth(std::max(Width(), std::min<int>(width, LargestSize().cx))); }
+
 void TfrmBase::FormCreate() {
   shadow_.reset(&Add<TFormShadow>());
   shadow_->SetForm(this);

@@ -23,6 +23,8 @@ class TfrmBase : public TForm {
   void AttachShadowToMainForm();
   // Whether the window is in the foreground afterwards.
   static bool ForceForeground(HWND window);
+  // Never narrows the window, nor widens it past LargestSize.
+  void Widen(int width);
 
   TPanel* pnlOper = nullptr;
   TTrovPanel* pnltitle = nullptr;

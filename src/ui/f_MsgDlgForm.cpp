@@ -266,8 +266,6 @@ void Tfrm_MsgDlg::AdjustHeight() {
   SetBounds(Left(), std::min(Top(), lowest_top), Width(), height);
 }
 
-void Tfrm_MsgDlg::Widen(int width) { SetWidth(std::max(Width(), std::min<int>(width, LargestSize().cx))); }
-
 void Tfrm_MsgDlg::PlaceStandardButtons() {
   constexpr int kGapOfThree = 10;
   constexpr int kGap = 15;

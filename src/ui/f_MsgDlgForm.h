@@ -101,7 +101,6 @@ class Tfrm_MsgDlg : public TfrmBase {
   void OfferButton(TNVASpeedButton& button, const std::wstring& caption, const wchar_t* command);
   void SetupCustom(std::wstring_view title);
   void ScrollMessage();
-  void Widen(int width);
   void PlaceStandardButtons();
   void PlaceEqualButtons(int width);
   void Publish();

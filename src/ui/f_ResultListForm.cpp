@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kMargin = 5;
 constexpr int kButtonGap = 10;
+constexpr int kButtonHeight = 30;
+// Above and below the buttons.
+constexpr int kBarPadding = 8;
 constexpr TColor kButtonColor = 0xCA8B42;
 constexpr TColor kHotButtonColor = 0xB9610E;
 constexpr std::wstring_view kSaveCaptions[] = {L"保存", L"导出结果", L"保存提示"};
@@ -99,7 +102,7 @@ void TResultListForm::AddButton(const std::wstring& caption) {
   font.SetHeight(-12);
   font.SetName(L"微软雅黑");
   font.SetStyle({});
-  button.SetSize(std::max<int>(67, font.TextExtent(caption).cx + 8), 30);
+  button.SetSize(std::max<int>(67, font.TextExtent(caption).cx + 8), kButtonHeight);
 
   button.SetColor(kButtonColor);
   button.SetColorWhenDown(kButtonColor);
@@ -111,18 +114,41 @@ void TResultListForm::AddButton(const std::wstring& caption) {
   button.SetParent(Form().pnlOper);
 }
 
+// What the widest window can't hold in one row goes on to further rows, each right-aligned, so that every
+// button stays in reach.
 void TResultListForm::LayoutButtons() {
   TfrmBase& form = Form();
-  const TWinControl& bar = *form.pnlOper;
+  TWinControl& bar = *form.pnlOper;
   int total = buttons_.empty() ? 0 : -kButtonGap;
   for (const auto& button : buttons_) total += button->Width() + kButtonGap;
-  if (const int lack = total + 2 * kMargin - bar.ClientWidth(); lack > 0)
-    form.SetClientWidth(form.ClientWidth() + lack);
+  if (const int lack = total + 2 * kMargin - bar.ClientWidth(); lack > 0) form.Widen(form.Width() + lack);
 
-  int left = bar.ClientWidth() - kMargin - total;
-  for (const auto& button : buttons_) {
-    button->SetBounds(left, (bar.ClientHeight() - button->Height()) / 2, button->Width(), button->Height());
-    left += button->Width() + kButtonGap;
+  struct TRow {
+    size_t first = 0;
+    size_t end = 0;
+    int width = -kButtonGap;
+  };
+  const int room = bar.ClientWidth() - 2 * kMargin;
+  std::vector<TRow> rows;
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    TModalSpeedButton& button = *buttons_[i];
+    button.SetWidth(std::min(button.Width(), room));
+    if (rows.empty() || rows.back().width + kButtonGap + button.Width() > room) rows.push_back({i, i});
+    rows.back().end = i + 1;
+    rows.back().width += kButtonGap + button.Width();
+  }
+  const int row_count = std::max<int>(rows.size(), 1);
+  bar.SetHeight(2 * kBarPadding + row_count * kButtonHeight + (row_count - 1) * kButtonGap);
+
+  int top = kBarPadding;
+  for (const auto& [first, end, width] : rows) {
+    int left = bar.ClientWidth() - kMargin - width;
+    for (size_t i = first; i < end; ++i) {
+      TModalSpeedButton& button = *buttons_[i];
+      button.SetBounds(left, top, button.Width(), button.Height());
+      left += button.Width() + kButtonGap;
+    }
+    top += kButtonHeight + kButtonGap;
   }
 }
 

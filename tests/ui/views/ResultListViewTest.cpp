@@ -53,6 +53,39 @@ TEST_F(ResultListView, CaptionsMakeARightAlignedRow) {
   EXPECT_EQ(form_.Width(), width + 87);
 }
 
+TEST_F(ResultListView, ARowTooLongForTheScreenWrapsAndEveryButtonStaysInReach) {
+  std::wstring captions;
+  for (int number = 1; number <= 18; ++number) captions += L"按钮" + std::to_wstring(number) + L";";
+  const TRect area = Screen().WorkAreaAt({0, 0});
+  TControl& bar = Find(form_, L"pnlOper");
+  const auto holds = [](const TRect& outer, const TRect& inner) {
+    return outer.Contains(inner.TopLeft()) && outer.Contains(inner.BottomRight() - TPoint(1, 1));
+  };
+  EXPECT_EQ(ResultOf([&] { return view_->ShowText("a", captions, L"校验"); },
+                     [&](TUser& user) {
+                       EXPECT_TRUE(holds(area, form_.BoundsRect()));
+                       for (int number = 1; number <= 18; ++number)
+                         EXPECT_TRUE(holds(bar.ClientRect(), Button(number).BoundsRect())) << number;
+                       user.Click(Button(18));
+                     }),
+            18);
+  // In caption order, each row right-aligned.
+  EXPECT_LT(Button(1).Top(), Button(18).Top());
+  EXPECT_EQ(Button(18).BoundsRect().right, bar.ClientWidth() - 5);
+  EXPECT_GT(Find(form_, L"memResult").Height(), 200);
+
+  const int width = form_.Width();
+  view_->SetButtonCaptions(std::wstring(200, L'税') + L";关闭");
+  EXPECT_EQ(form_.Width(), width);
+  for (int number = 1; number <= 2; ++number)
+    EXPECT_TRUE(holds(bar.ClientRect(), Button(number).BoundsRect())) << number;
+
+  view_->SetButtonCaptions(L"甲;乙");
+  EXPECT_EQ(form_.Width(), width) << "a narrower row does not narrow the window";
+  EXPECT_EQ(bar.Height(), 46);
+  EXPECT_EQ(Button(2).BoundsRect(), Bounds(bar.ClientWidth() - 72, 8, 67, 30));
+}
+
 TEST_F(ResultListView, AnswersTheButtonThatClosedIt) {
   const auto close = [&](TUser& user) { user.Click(Find(form_, L"btnSysClose")); };
   EXPECT_EQ(ResultOf([&] { return view_->ShowText("a\nb", L"甲;乙;丙", L"校验"); },
