@@ -65,6 +65,11 @@ bool TCommonForm::CountHide() {
   return show_count_ == 0;
 }
 
+// The host's Hide does not ask the form, so only the others are refused.
+void TCommonForm::RefuseCloseWhileShown() {
+  form_->OnClose = [this](TObject*, TCloseAction& action) { action = show_count_ > 0 ? caNone : caHide; };
+}
+
 TTranPanel& TCommonForm::AddTransparentPanel(TComponent& owner, TWinControl& parent, const std::wstring& name,
                                              TAlign align) {
   auto& panel = owner.Add<TTranPanel>();

@@ -31,7 +31,7 @@ class TCommonForm {
   bool GetHasBorder() const { return form_->BorderStyle() != bsNone; }
   void SetHasBorder(bool value);
 
-  // Counted. Closing the window hides it and leaves the count alone.
+  // Counted. Closing the window hides it and leaves the count alone, unless RefuseCloseWhileShown.
   virtual void Show();
   virtual void Hide();
   virtual int ShowModal() { return form_->ShowModal(); }
@@ -43,6 +43,9 @@ class TCommonForm {
   // These tell whether the call is the first outstanding show, and whether none is left.
   bool CountShow() { return show_count_++ == 0; }
   bool CountHide();
+  // For a window without a close button, behind which the host waits disabled: were the user's Alt+F4 or
+  // another program to close it, the host would look frozen with nothing on the screen to say why.
+  void RefuseCloseWhileShown();
 
   // Without a frame.
   static TTranPanel& AddTransparentPanel(TComponent& owner, TWinControl& parent, const std::wstring& name,

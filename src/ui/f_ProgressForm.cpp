@@ -35,6 +35,7 @@ TProgressForm::TProgressForm(TComponent* owner)
   form.SetBorderIcons({});
   form.SetSize(400, 65);
   form.SetPosition(poScreenCenter);
+  RefuseCloseWhileShown();
   AddRow();
 }
 

@@ -34,6 +34,7 @@ TSplashForm::TSplashForm(TComponent* owner)
   form.SetSize(250, 70);
   form.SetTransparentColorValue(clBtnFace);
   form.SetTransparentColor(true);
+  RefuseCloseWhileShown();
 
   label_.SetWordWrap(true);
   label_.SetLayout(tlCenter);

@@ -61,6 +61,39 @@ TYPED_TEST(UserWindow, IsDisabledUntilTheLastHideAndGetsTheFocusBack) {
   EXPECT_TRUE(this->MainEnabled());
 }
 
+// They show no close button, and the host waits behind them disabled: only its Hide takes them down.
+TYPED_TEST(UserWindow, RefusesACloseThatTheHostDidNotAskFor) {
+  auto& edit = this->main_->template Add<TEdit>();
+  edit.SetParent(this->main_.get());
+  edit.SetFocus();
+  TForm& form = this->FormOf(TestFixture::kProgress ? L"进度" : L"等待");
+  const std::pair<const char*, TScript> closes[] = {
+      {"Alt+F4",
+       [](TUser& user) {
+         user.Press({VK_MENU, VK_F4});
+       }},
+      {"system menu", [&](TUser&) { PostMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"another program", [&](TUser&) { PostMessageW(form.Handle(), WM_CLOSE, 0, 0); }},
+  };
+  for (const auto& [name, close] : closes) {
+    this->ShowAndWait();
+    ASSERT_TRUE(form.Active()) << name;
+    Drive([&](TUser& user) {
+      close(user);
+      user.WaitForIdle();
+    });
+    EXPECT_TRUE(IsWindowVisible(form.Handle())) << name;
+    EXPECT_FALSE(this->MainEnabled()) << name;
+    if constexpr (TestFixture::kProgress) {
+      EXPECT_TRUE(this->view_->IsShowing()) << name;
+    }
+    this->view_->Hide();
+    EXPECT_FALSE(IsWindowVisible(form.Handle())) << name;
+    EXPECT_TRUE(this->MainEnabled()) << name;
+    EXPECT_EQ(GetFocus(), edit.Handle()) << name;
+  }
+}
+
 TYPED_TEST(UserWindow, IsTheApplicationWindowWithoutAMainForm) {
   Application().SetMainForm(nullptr);
   this->ShowAndWait();
