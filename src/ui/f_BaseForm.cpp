@@ -102,6 +102,11 @@ bool TfrmBase::ForceForeground(HWND window) {
   return IsForeground(window);
 }
 
+void TfrmBase::SetHeightWithinWorkArea(int height) {
+  const TRect area = Screen().WorkAreaAt(BoundsRect().Center());
+  SetBounds(Left(), std::max<int>(std::min<int>(Top(), area.bottom - height), area.top), Width(), height);
+}
+
 TSize TfrmBase::LargestSize() {
   const TRect area = Screen().WorkAreaAt({0, 0});
   return {area.Width() - 2 * kScreenMargin, area.Height() - 2 * kScreenMargin};

@@ -25,6 +25,9 @@ class TfrmBase : public TForm {
   static bool ForceForeground(HWND window);
   // Never narrows the window, nor widens it past LargestSize.
   void Widen(int width);
+  // Moves the window up as far as it must to keep its bottom inside its monitor's work area, but never its
+  // top out of it.
+  void SetHeightWithinWorkArea(int height);
 
   TPanel* pnlOper = nullptr;
   TTrovPanel* pnltitle = nullptr;

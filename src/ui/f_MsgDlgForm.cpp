@@ -6,7 +6,6 @@
 #include "controls/f_TrovImageButton.h"
 #include "controls/trovPanel.h"
 #include "gui/RichEdit.h"
-#include "gui/Screen.h"
 #include "rtl/Properties.h"
 #include "rtl/Text.h"
 
@@ -259,11 +258,9 @@ int Tfrm_MsgDlg::MaxMsgHeight() const {
 }
 
 void Tfrm_MsgDlg::AdjustHeight() {
-  const int height = pnltitle->Height() + pnlMsg->Height() + pnlButton->Height() +
-                     (pnlCheck->Visible() ? pnlCheck->Height() : 0) +
-                     (pnlDetail->Visible() ? DetailHeight() : 0);
-  const int lowest_top = Screen().WorkAreaAt(BoundsRect().Center()).bottom - height;
-  SetBounds(Left(), std::min(Top(), lowest_top), Width(), height);
+  SetHeightWithinWorkArea(pnltitle->Height() + pnlMsg->Height() + pnlButton->Height() +
+                          (pnlCheck->Visible() ? pnlCheck->Height() : 0) +
+                          (pnlDetail->Visible() ? DetailHeight() : 0));
 }
 
 void Tfrm_MsgDlg::PlaceStandardButtons() {

@@ -54,7 +54,8 @@ int TProgressForm::AddRow() {
 
 void TProgressForm::CreateRow() {
   const int row = GetRowCount();
-  Form().SetHeight(Form().Height() + kRowHeight);
+  // Rows may be added while it shows.
+  Form().SetHeightWithinWorkArea(Form().Height() + kRowHeight);
   TTranPanel& panel = AddTransparentPanel(pnlClient, pnlClient, RowName(L"pnlStatus", row), alTop);
   panel.SetHeight(kRowHeight);
   rows_.emplace_back().panel.reset(&panel);

@@ -71,6 +71,20 @@ TEST_F(ProgressView, RowsStackInOrderAndResetKeepsTheFirstOnesLook) {
   EXPECT_EQ(view_->AddRow(), 1);
 }
 
+TEST_F(ProgressView, RowsAddedWhileItShowsKeepItInsideTheWorkArea) {
+  view_->Start(L"甲", 10, L"");
+  const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
+  const int left = form_.Left();
+  for (int row = 1; row < 10; ++row) view_->AddRow();
+  EXPECT_EQ(std::tuple(form_.Left(), form_.Top(), form_.Width(), form_.Height()),
+            std::tuple(left, area.bottom - 615, 400, 615));
+  EXPECT_EQ(Bar(9).ClientOrigin().y + Bar(9).Height(), area.bottom - 21);
+
+  // Where the rows cannot all fit, its title stays in reach.
+  while (form_.Height() <= area.Height()) view_->AddRow();
+  EXPECT_EQ(form_.Top(), area.top);
+}
+
 TEST_F(ProgressView, RowsThatDoNotExistAreIgnored) {
   for (const int row : {-1, 1, INT_MAX}) {
     view_->SetCurrentRow(row);
