@@ -67,11 +67,9 @@ TYPED_TEST(UserWindow, RefusesACloseThatTheHostDidNotAskFor) {
   edit.SetParent(this->main_.get());
   edit.SetFocus();
   TForm& form = this->FormOf(TestFixture::kProgress ? L"进度" : L"等待");
+  const TScript alt_f4 = [](TUser& user) { user.Press({VK_MENU, VK_F4}); };
   const std::pair<const char*, TScript> closes[] = {
-      {"Alt+F4",
-       [](TUser& user) {
-         user.Press({VK_MENU, VK_F4});
-       }},
+      {"Alt+F4", alt_f4},
       {"system menu", [&](TUser&) { PostMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"another program", [&](TUser&) { PostMessageW(form.Handle(), WM_CLOSE, 0, 0); }},
   };
