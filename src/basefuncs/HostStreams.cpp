@@ -1,5 +1,6 @@
 #include "basefuncs/HostStreams.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,10 +10,15 @@ namespace keelhall {
 
 void VariantToStream(const Variant& data, IStreamInf& stream) {
   const Variant::TBytes& bytes = data.Bytes();
-  const int size = static_cast<int>(bytes.size());
   stream.SetPosition(0);
-  stream.SetSize(size);
-  if (stream.Write(bytes.data(), size) != size) throw EWriteError(L"Stream write error");
+  stream.SetSize(std::ssize(bytes));
+  // Write counts in 32 bits, so a larger array goes in pieces.
+  for (size_t done = 0; done < bytes.size();) {
+    const int count =
+        static_cast<int>(std::min<size_t>(bytes.size() - done, std::numeric_limits<int>::max()));
+    if (stream.Write(bytes.data() + done, count) != count) throw EWriteError(L"Stream write error");
+    done += count;
+  }
   stream.SetPosition(0);
 }
 

@@ -32,6 +32,23 @@ struct TByteStream : Implements<IStreamInf> {
   int64_t missing = 0;
 };
 
+// Counts what is written and keeps none of it.
+struct TCountingStream : Implements<IStreamInf> {
+  int64_t GetSize() override { return size; }
+  void SetPosition(int64_t value) override { position = value; }
+  void SetSize(int64_t value) override { size = value; }
+  int Read(void*, int) override { return 0; }
+  int Write(const void*, int count) override {
+    written += count;
+    position += count;
+    return count;
+  }
+
+  int64_t size = 0;
+  int64_t position = 0;
+  int64_t written = 0;
+};
+
 TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
   for (const Variant::TBytes& bytes : {Variant::TBytes{1, 0, 255, 4, 5}, Variant::TBytes{}}) {
     const auto stream = MakeRef<TByteStream>();
@@ -70,6 +87,16 @@ TEST_F(HostObjectsTest, AStreamTooLargeForAByteArrayRaisesBeforeAnyRead) {
     EXPECT_EQ(stream->position, 4) << size;
     EXPECT_EQ(data, Variant(L"kept")) << size;
   }
+}
+
+TEST_F(HostObjectsTest, AByteArrayLargerThanOneWriteGoesIntoTheStreamWhole) {
+  if constexpr (sizeof(void*) == 4) GTEST_SKIP() << "a 32-bit process has no room for such an array";
+  constexpr int64_t kSize = (int64_t{2} << 30) + 9;
+  const auto stream = MakeRef<TCountingStream>();
+  funcs_->VariantToStream(Variant::FromBytes(Variant::TBytes(kSize)), stream);
+  EXPECT_EQ(stream->size, kSize);
+  EXPECT_EQ(stream->written, kSize);
+  EXPECT_EQ(stream->position, 0);
 }
 
 TEST_F(HostObjectsTest, JsonMembersAreReadByPath) {
