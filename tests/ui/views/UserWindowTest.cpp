@@ -67,6 +67,12 @@ TYPED_TEST(UserWindow, RefusesACloseThatTheHostDidNotAskFor) {
   edit.SetParent(this->main_.get());
   edit.SetFocus();
   TForm& form = this->FormOf(TestFixture::kProgress ? L"进度" : L"等待");
+  // Each close must have reached the form before its outcome is looked at.
+  int asked = 0;
+  const ScopedValue counting(form.OnClose, [&, refuse = form.OnClose](TObject* sender, TCloseAction& action) {
+    ++asked;
+    refuse(sender, action);
+  });
   const TScript alt_f4 = [](TUser& user) { user.Press({VK_MENU, VK_F4}); };
   const std::pair<const char*, TScript> closes[] = {
       {"Alt+F4", alt_f4},
@@ -76,9 +82,10 @@ TYPED_TEST(UserWindow, RefusesACloseThatTheHostDidNotAskFor) {
   for (const auto& [name, close] : closes) {
     this->ShowAndWait();
     ASSERT_TRUE(form.Active()) << name;
+    const int before = asked;
     Drive([&](TUser& user) {
       close(user);
-      user.WaitForIdle();
+      user.WaitUntil([&] { return asked > before; });
     });
     EXPECT_TRUE(IsWindowVisible(form.Handle())) << name;
     EXPECT_FALSE(this->MainEnabled()) << name;
