@@ -68,25 +68,35 @@ TNVAEdit::TNVAEdit() {
 
 void TNVAEdit::SetInputStyle(TInputStyle value) {
   if (std::exchange(input_style_, value) == value) return;
-  IsNumeric() ? SetValue(value_) : Clear();
+  IsNumeric() ? ShowValue(value_) : Clear();
 }
 
 void TNVAEdit::SetDecimalLength(int value) {
-  if (std::exchange(decimal_length_, value) != value) SetValue(value_);
+  if (std::exchange(decimal_length_, value) != value && IsNumeric()) ShowValue(value_);
 }
 
 void TNVAEdit::SetValue(long double value) {
   if (!IsNumeric()) return;
+  value_from_text_ = false;
+  ShowValue(value);
+}
+
+void TNVAEdit::ShowValue(long double value) {
   const KeepAlive keep(*this);
+  const bool from_text = value_from_text_;
   value_ = value;
   SetText(FormatEditValue());
   // A definition may give DecimalLength afterwards.
-  if (IsLoading()) value_ = value;
+  if (IsLoading()) {
+    value_ = value;
+    value_from_text_ = from_text;
+  }
 }
 
 std::wstring TNVAEdit::PlainValue() const {
   static const TFormatSettings with_point{.DecimalSeparator = kDecimalPoint};
-  return TNumber(value_).Fixed(std::max(decimal_length_, 0), false, with_point);
+  const TNumber number = value_from_text_ ? TNumber::Extended(value_) : TNumber(value_);
+  return number.Fixed(std::max(decimal_length_, 0), false, with_point);
 }
 
 std::wstring TNVAEdit::FormatEditValue() const {
@@ -104,7 +114,10 @@ std::optional<long double> TNVAEdit::NumberInText() const {
 }
 
 void TNVAEdit::Change() {
-  if (IsNumeric()) value_ = NumberInText().value_or(0);
+  if (IsNumeric()) {
+    value_ = NumberInText().value_or(0);
+    value_from_text_ = true;
+  }
   // The system repaints only the characters that have changed.
   ChangeAndInvalidate(shows_placeholder_, Text() == InputHintText);
   TCustomEdit::Change();
@@ -114,7 +127,8 @@ void TNVAEdit::Reformat() {
   const ScopedValue silent(OnChange, nullptr);
   const std::optional<long double> number = NumberInText();
   value_ = number.value_or(0);
-  if (number || input_style_ == ISPercent || input_style_ == IsCurrency) SetValue(value_);
+  value_from_text_ = true;
+  if (number || input_style_ == ISPercent || input_style_ == IsCurrency) ShowValue(value_);
 }
 
 void TNVAEdit::KeyPress(wchar_t& key) {

@@ -90,6 +90,8 @@ class TNVAEdit : public TCustomEdit {
   bool HasError() const { return hint_type_ == htErr && !hint_text_.empty(); }
   std::wstring PlainValue() const;
   std::optional<long double> NumberInText() const;
+  // As SetValue, keeping what is known of where the value came from.
+  void ShowValue(long double value);
   void Reformat();
   bool AcceptsKey(wchar_t key);
   void AdjustTextRect();
@@ -97,6 +99,9 @@ class TNVAEdit : public TCustomEdit {
   void ShowBalloon();
 
   long double value_ = 0;
+  // Whether value_ was read from the text. Then it has digits of its own, where a value from the host
+  // stands for the double that it equals.
+  bool value_from_text_ = false;
   TInputStyle input_style_ = ISText;
   int decimal_length_ = 0;
   TAlignment alignment_ = taLeftJustify;

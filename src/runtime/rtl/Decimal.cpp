@@ -49,7 +49,7 @@ TDecimal Shortest(T value) {
 }
 
 // The decimal to round when `count` digits of `value` are wanted.
-TDecimal Intended(long double value, const TDecimal& exact, int count) {
+TDecimal Intended(long double value, const TDecimal& exact, int count, bool own_digits) {
   const TDecimal safe = exact.Rounded(kSafeDigits);
   const std::optional<double> nearest = safe.ToDouble();
   if (!nearest) return exact;
@@ -58,7 +58,8 @@ TDecimal Intended(long double value, const TDecimal& exact, int count) {
 
   // A double stands for the shortest decimal that reads back as it, also where more digits are wanted than
   // it holds: 7804810387245.347, not the 7804810387245.3466796875 of its binary expansion. An 80-bit value
-  // has digits of its own there.
+  // has digits of its own there, also one that only happens to equal a double, such as a typed amount.
+  if (own_digits) return exact;
   if (const auto narrow = static_cast<double>(value); narrow == value) return Shortest(narrow);
   return exact;
 }
@@ -159,6 +160,12 @@ std::optional<Currency> TDecimal::ToCurrency() const {
   return Currency::FromUnits(units);
 }
 
+TNumber TNumber::Extended(long double value) {
+  TNumber number(value);
+  number.own_digits_ = true;
+  return number;
+}
+
 std::wstring_view TNumber::NonFiniteText() const {
   const long double* value = std::get_if<long double>(&value_);
   if (!value || std::isfinite(*value)) return {};
@@ -174,7 +181,7 @@ TDecimal TNumber::Unrounded() const {
 TDecimal TNumber::RoundedToPlaces(int places) const {
   TDecimal number = Unrounded();
   if (const long double* value = std::get_if<long double>(&value_))
-    number = Intended(*value, number, number.point + places);
+    number = Intended(*value, number, number.point + places, own_digits_);
   return number.Rounded(number.point + places);
 }
 

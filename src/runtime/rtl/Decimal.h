@@ -44,6 +44,9 @@ class TNumber {
 
   explicit TNumber(long double value) : value_(value) {}
   explicit TNumber(Currency value) : value_(value) {}
+  // An 80-bit value with digits of its own even where it is exactly a double, as one read from text:
+  // 900000000000000.25 keeps its cents, which the double of the same bits rounds to .20.
+  static TNumber Extended(long double value);
 
   // "NAN", "INF" or "-INF"; empty for a finite number, which the rounding functions need.
   std::wstring_view NonFiniteText() const;
@@ -59,6 +62,7 @@ class TNumber {
 
  private:
   std::variant<long double, Currency> value_;
+  bool own_digits_ = false;
 };
 
 }  // namespace keelhall

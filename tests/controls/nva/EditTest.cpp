@@ -90,6 +90,30 @@ TEST_F(Edit, ReformatsWhenTheFocusLeaves) {
   }
 }
 
+// Typed digits past a double's precision stay, even where the value they give is also a double, which a
+// host's value would stand for.
+TEST_F(Edit, KeepsTheDigitsOfATypedAmount) {
+  const struct {
+    int decimals;
+    const wchar_t* typed;
+    long double value;
+  } cases[] = {{2, L"900000000000000.25", 900000000000000.25L},
+               {3, L"70368744177664.125", 70368744177664.125L}};
+  for (const auto& c : cases) {
+    MakeNumeric(ISNumber, c.decimals, 0);
+    Drive([&](TUser& user) {
+      user.Press(VK_TAB);
+      user.Type(c.typed);
+      user.Press(VK_RETURN);
+      user.WaitUntil([&] { return elsewhere_.Focused(); });
+    });
+    EXPECT_EQ(edit_.Text(), c.typed);
+    EXPECT_EQ(edit_.Value(), c.value) << c.typed;
+  }
+  MakeNumeric(ISNumber, 4, 7804810387245.347);
+  EXPECT_EQ(edit_.Text(), L"7804810387245.3470");
+}
+
 // Where the host's locale writes numbers with a comma.
 class EditUnderACommaLocale : public Edit {
  protected:

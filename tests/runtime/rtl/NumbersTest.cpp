@@ -6,6 +6,7 @@
 #include <random>
 
 #include "rtl/Currency.h"
+#include "rtl/Decimal.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
 #include "rtl/WideString.h"
@@ -91,6 +92,13 @@ TEST(Numbers, FollowsPatterns) {
       {L"", 1.5, L"1.5"},
   };
   for (const auto& [pattern, value, text] : cases) EXPECT_EQ(FormatFloat(pattern, value), text) << pattern;
+}
+
+TEST(Numbers, ReadsTheSameBitsTwoWays) {
+  const TFormatSettings settings{.DecimalSeparator = L'.'};
+  // Taken for the double that it equals, as a host's value would be.
+  EXPECT_EQ(TNumber(900000000000000.25L).Fixed(2, false, settings), L"900000000000000.20");
+  EXPECT_EQ(TNumber::Extended(900000000000000.25L).Fixed(2, false, settings), L"900000000000000.25");
 }
 
 std::wstring CentsText(int64_t cents) {
