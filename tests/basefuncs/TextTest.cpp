@@ -184,6 +184,8 @@ TEST_F(TextTest, QuotedFormatsFailWithTheCallersFormat) {
   EXPECT_EQ(failure(L"a=:p and b=%d", {L"x", L"y"}),
             L"Format 'a=:p and b=%d' invalid or incompatible with argument");
   EXPECT_EQ(failure(L":p is %q", {L"x"}), L"Format ':p is %q' invalid or incompatible with argument");
+  EXPECT_EQ(failure(L"税率:p%", {L"13"}), L"Format '税率:p%' invalid or incompatible with argument");
+  EXPECT_EQ(failure(L"100%", {}), L"Format '100%' invalid or incompatible with argument");
 }
 
 TEST_F(TextTest, LikePatterns) {

@@ -26,8 +26,8 @@ class TFormatter {
         text += TakeAny();
       } else if (Take(L'%')) {
         text += L'%';
-      } else if (!rest_.empty()) {
-        text += Placeholder();
+      } else {
+        text += Placeholder();  // A lone "%" at the end is refused there.
       }
     }
     return text;

@@ -156,7 +156,7 @@ TEST(Format, FillsPlaceholders) {
 }
 
 TEST(Format, RefusesArgumentsThatDoNotFit) {
-  for (const wchar_t* format : {L"%s", L"%f", L"%d %d", L"%9:d", L"%q", L"%5"}) {
+  for (const wchar_t* format : {L"%s", L"%f", L"%d %d", L"%9:d", L"%q", L"%5", L"100%"}) {
     EXPECT_THROW(WideFormat(format, 1), EConvertError) << format;
   }
 }
