@@ -40,20 +40,22 @@ std::optional<std::wstring> ReadValue(const unique_hkey& key, const std::wstring
 }  // namespace
 
 void IniEraseSection(std::wstring_view file, std::wstring_view section) {
-  if (FileExists(file)) TIniFile(file).EraseSection(section);
+  if (TIniFile ini(file); ini.Exists()) ini.EraseSection(section);
 }
 
 bool IniSectionExists(std::wstring_view file, std::wstring_view section) {
-  return FileExists(file) && TIniFile(file).SectionExists(section);
+  const TIniFile ini(file);
+  return ini.Exists() && ini.SectionExists(section);
 }
 
 void IniDeleteKey(std::wstring_view file, std::wstring_view section, std::wstring_view key) {
-  if (FileExists(file)) TIniFile(file).DeleteKey(section, key);
+  if (TIniFile ini(file); ini.Exists()) ini.DeleteKey(section, key);
 }
 
 std::wstring IniReadString(std::wstring_view file, std::wstring_view section, std::wstring_view key,
                            std::wstring_view fallback) {
-  return FileExists(file) ? TIniFile(file).ReadString(section, key, fallback) : std::wstring(fallback);
+  const TIniFile ini(file);
+  return ini.Exists() ? ini.ReadString(section, key, fallback) : std::wstring(fallback);
 }
 
 std::wstring RegReadString(std::wstring_view key_path, std::wstring_view name, std::wstring_view fallback) {

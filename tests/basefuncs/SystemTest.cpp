@@ -59,6 +59,33 @@ TEST_F(SystemTest, OnlyWritingCreatesAnIniFile) {
                EIniFileException);
 }
 
+// The profile functions take a name without a folder for a file in the Windows folder, so what is written
+// under such a name is read, deleted and erased under it too, whatever the current folder holds.
+TEST_F(SystemTest, AnIniFileNamedWithoutAFolderIsTheOneInTheWindowsFolder) {
+  const std::wstring name = L"设置" + funcs_->NewGUIDStr().str() + L".ini";
+  wchar_t windows[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring written = IncludeTrailingBackslash(windows) + name;
+  ScopeExit remove([&] { DeleteFileW(written.c_str()); });
+  EXPECT_TRUE(funcs_->IniWriteString(name, L"节", L"键", L"值"));
+  funcs_->IniWriteString(name, L"节", L"other", L"1");
+  funcs_->IniWriteString(name, L"x", L"y", L"there");
+  EXPECT_TRUE(FileExists(written));
+  EXPECT_EQ(funcs_->IniReadString(name, L"节", L"键", L"无"), L"值");
+  EXPECT_TRUE(funcs_->IniSectionExists(name, L"节"));
+  funcs_->IniDeleteKey(name, L"节", L"键");
+  EXPECT_EQ(funcs_->IniReadString(name, L"节", L"键", L"无"), L"无");
+  EXPECT_EQ(funcs_->IniReadString(name, L"节", L"other", L"无"), L"1");
+  funcs_->IniEraseSection(name, L"节");
+  EXPECT_FALSE(funcs_->IniSectionExists(name, L"节"));
+  EXPECT_EQ(funcs_->IniReadString(name, L"节", L"other", L"无"), L"无");
+
+  const std::string here = "[x]\r\ny=here\r\n";
+  WriteFileBytes(name, here);
+  EXPECT_EQ(funcs_->IniReadString(name, L"x", L"y", L"无"), L"there");
+  EXPECT_EQ(ReadFileBytes(name), here);
+}
+
 TEST_F(SystemTest, RegistryValues) {
   const std::wstring name = L"KeelhallTest" + funcs_->NewGUIDStr().str();
   const std::wstring path = L"Software\\" + name;

@@ -82,6 +82,8 @@ void WriteProfile(const std::wstring& file, std::wstring_view section, TOptional
 
 }  // namespace
 
+bool TIniFile::Exists() const { return FileExists(ProfilePath(file_name_)); }
+
 bool TIniFile::SectionExists(std::wstring_view section) const {
   return !ReadProfile(file_name_, section, std::nullopt, L"").empty();
 }
