@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
+#include "rtl/Decimal.h"
 #include "rtl/Numbers.h"
 
 namespace keelhall {
@@ -69,9 +71,15 @@ std::wstring AmountToChinese(long double value) {
 
 double RoundFloat(int decimals, double value) {
   constexpr int kAllDecimals = 340;  // No double has a significant digit further out.
-  // Fifteen digits drop the noise that arithmetic leaves in the last bits, which would tip a half.
-  const double meant = StrToFloat(FloatToStr(value, Invariant()), Invariant());
-  const std::wstring pattern = L"0." + std::wstring(std::clamp(decimals, 0, kAllDecimals), L'0');
+  const int places = std::clamp(decimals, 0, kAllDecimals);
+  // Fifteen digits drop the noise that arithmetic leaves in the last bits, which would tip a half. Where they
+  // cannot hold the places asked for, the double stands for its shortest decimal, as in the text functions:
+  // 32621759097840.57 keeps its cents.
+  const std::wstring general = FloatToStr(value, Invariant());
+  const std::optional<TDecimal> digits = TDecimal::Parse(general, Invariant().DecimalSeparator);
+  const bool held = !digits || digits->point + places <= TNumber::kGeneralDigits;
+  const double meant = held ? StrToFloat(general, Invariant()) : value;
+  const std::wstring pattern = L"0." + std::wstring(places, L'0');
   return StrToFloat(FormatFloat(pattern, meant, Invariant()), Invariant());
 }
 

@@ -11,6 +11,7 @@
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "basefuncs/f_MaskUtils.h"
 #include "frame/f_ServiceRegistry.h"
+#include "rtl/FloatEnvironment.h"
 #include "rtl/Text.h"
 
 namespace keelhall {
@@ -130,6 +131,7 @@ WideString TBaseFuncs::GetJsonStr(const Ref<ISuperObject>& obj, const WideString
 
 WideString TBaseFuncs::FormatQuoted(const WideString& fmt, std::span<const TFormatArg> args,
                                     const WideString& placeholder) {
+  const TDefaultFloatEnvironment environment;  // Its numbers answer alike whatever the host's settings.
   return keelhall::FormatQuoted(fmt, args, placeholder);
 }
 

@@ -6,6 +6,7 @@
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_DateParsers.h"
 #include "rtl/DateTime.h"
+#include "rtl/FloatEnvironment.h"
 #include "rtl/Numbers.h"
 #include "rtl/Text.h"
 
@@ -83,15 +84,25 @@ void TBaseFuncs::StreamToVariant(const Ref<IStreamInf>& stream, Variant& data) {
   data = keelhall::StreamToVariant(Required(stream));
 }
 
+// The number paths answer alike whatever floating-point settings the host runs with.
+
 WideString TBaseFuncs::FormatAmount(long double value, bool three_decimals) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::FormatAmount(value, three_decimals);
 }
 
-double TBaseFuncs::RoundFloat(int decimals, double value) { return keelhall::RoundFloat(decimals, value); }
+double TBaseFuncs::RoundFloat(int decimals, double value) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::RoundFloat(decimals, value);
+}
 
-WideString TBaseFuncs::AmountToChinese(long double value) { return keelhall::AmountToChinese(value); }
+WideString TBaseFuncs::AmountToChinese(long double value) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::AmountToChinese(value);
+}
 
 WideString TBaseFuncs::FormatFloatByType(double value, int kind) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::FormatFloatByType(value, kind);
 }
 
@@ -99,7 +110,12 @@ WideString TBaseFuncs::BoolToStr01(bool b) { return b ? L"1" : L"0"; }
 
 bool TBaseFuncs::StrIsOne(const WideString& s) { return s == L"1"; }
 
-int TBaseFuncs::BoolToInt(bool b) { return b ? 1 : 0; }
+// A host in another language may pass any non-zero byte for True, where the compiler takes a bool for 0 or
+// 1 and would hand the byte back unchanged.
+int TBaseFuncs::BoolToInt(bool b) {
+  const volatile bool passed = b;
+  return *reinterpret_cast<const volatile unsigned char*>(&passed) != 0 ? 1 : 0;
+}
 
 TTriple TBaseFuncs::MakeTriple(int a, int b, int c) { return {a, b, c}; }
 

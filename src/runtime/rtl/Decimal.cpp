@@ -51,14 +51,15 @@ TDecimal Shortest(T value) {
 // The decimal to round when `count` digits of `value` are wanted.
 TDecimal Intended(long double value, const TDecimal& exact, int count, bool own_digits) {
   const TDecimal safe = exact.Rounded(kSafeDigits);
-  const std::optional<double> nearest = safe.ToDouble();
-  if (!nearest) return exact;
-  if (*nearest == value) return safe;
-  if (count < kSafeDigits && std::abs(*nearest - value) <= std::abs(value) * kNoise) return safe;
+  if (const std::optional<double> nearest = safe.ToDouble()) {
+    if (*nearest == value) return safe;
+    if (count < kSafeDigits && std::abs(*nearest - value) <= std::abs(value) * kNoise) return safe;
+  }
 
   // A double stands for the shortest decimal that reads back as it, also where more digits are wanted than
-  // it holds: 7804810387245.347, not the 7804810387245.3466796875 of its binary expansion. An 80-bit value
-  // has digits of its own there, also one that only happens to equal a double, such as a typed amount.
+  // it holds: 7804810387245.347, not the 7804810387245.3466796875 of its binary expansion, and up to the
+  // largest double, whose fifteen digits round past it. An 80-bit value has digits of its own there, also one
+  // that only happens to equal a double, such as a typed amount.
   if (own_digits) return exact;
   if (const auto narrow = static_cast<double>(value); narrow == value) return Shortest(narrow);
   return exact;
