@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "BaseFuncsTest.h"
 #include "rtl/SuperObject.h"
@@ -49,6 +51,22 @@ struct TCountingStream : Implements<IStreamInf> {
   int64_t written = 0;
 };
 
+// Of 10 bytes, answers each Read with the next of `answers` whatever it was asked, then with what it was
+// asked, and notes what it was asked. It fills no buffer.
+struct TOverAnsweringStream : Implements<IStreamInf> {
+  int64_t GetSize() override { return 10; }
+  void SetPosition(int64_t) override {}
+  void SetSize(int64_t) override {}
+  int Read(void*, int count) override {
+    asked.push_back(count);
+    return asked.size() <= answers.size() ? answers[asked.size() - 1] : count;
+  }
+  int Write(const void*, int count) override { return count; }
+
+  std::vector<int> answers;
+  std::vector<int> asked;
+};
+
 TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
   for (const Variant::TBytes& bytes : {Variant::TBytes{1, 0, 255, 4, 5}, Variant::TBytes{}}) {
     const auto stream = MakeRef<TByteStream>();
@@ -73,6 +91,26 @@ TEST_F(HostObjectsTest, AStreamThatFallsShortRaises) {
   Variant data;
   EXPECT_THROW(funcs_->StreamToVariant(stream, data), EReadError);
   EXPECT_THROW(funcs_->StreamToVariant(nullptr, data), EInvalidPointer);
+}
+
+TEST_F(HostObjectsTest, AStreamThatAnswersMoreThanItWasAskedRaisesAtOnce) {
+  const struct {
+    std::vector<int> answers;
+    std::vector<int> asked;
+  } cases[] = {
+      {{20}, {10}},
+      {{11}, {10}},
+      {{5, 6}, {10, 5}},
+      {{5, INT_MAX}, {10, 5}},
+  };
+  for (const auto& c : cases) {
+    const auto stream = MakeRef<TOverAnsweringStream>();
+    stream->answers = c.answers;
+    Variant data = L"kept";
+    EXPECT_THROW(funcs_->StreamToVariant(stream, data), EReadError) << testing::PrintToString(c.answers);
+    EXPECT_EQ(stream->asked, c.asked) << testing::PrintToString(c.answers);
+    EXPECT_EQ(data, Variant(L"kept"));
+  }
 }
 
 TEST_F(HostObjectsTest, AStreamTooLargeForAByteArrayRaisesBeforeAnyRead) {
