@@ -8,6 +8,7 @@
 #include "basefuncs/cipher/FileConversion.h"
 #include "basefuncs/cipher/f_TrovDESCryptFile.h"
 #include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
 #include "rtl/Files.h"
 #include "rtl/Handles.h"
 
@@ -25,10 +26,10 @@ TDigestCode Guarded(TDigestCode code_if_raised, const Step& step) {
 
 std::wstring FileNameStamp() { return FormatDateTime(L"yyyymmddhhnnsszzz", Now()); }
 
-// A folder that can't be made shows when the first file is written there.
+// Raises when the folder can't be made, as where a file has its name, so that the code says so.
 std::wstring WorkFolder(const wchar_t* name) {
   const std::wstring folder = ExeFolder() + name;
-  ForceDirectories(folder);
+  if (!ForceDirectories(folder)) throw Exception(L"Cannot create the work folder " + folder);
   return folder;
 }
 

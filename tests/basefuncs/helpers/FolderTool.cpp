@@ -1,4 +1,5 @@
 // Makes the calls of the script tests, which set up what a Windows program cannot under Wine.
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ int main(int argc, char* argv[]) {
   if (job == "blank-paths") return keelhall::RefusesBlankPaths(*funcs) ? 0 : 1;
   const auto wide = [](std::string_view text) { return std::wstring(text.begin(), text.end()); };
   if (job == "copy" && argc == 4) return funcs->CopyDir(wide(argv[2]), wide(argv[3])) == 1 ? 0 : 1;
+  if (job == "digest-codes") {
+    const int encrypted = funcs->EncryptFileDigest(L"plain", L".\\container", L"key");
+    std::printf("%d %d\n", encrypted, funcs->DecryptFileDigest(L"container", L".\\back", L"key"));
+    return 0;
+  }
   if (job != "clear-tree") return 2;
   funcs->ClearDir(L"tree", true);
 }
