@@ -18,8 +18,8 @@ TLibraryModule::TLibraryModule() {
   if (!module_) ThrowLastOSError();
   Bind(SetAppHandle, Handle(), "SetAppHandle_50F165E61988");
   Bind(SetServiceFactory, Handle(), "SetServiceFactory_50F165E61988");
-  Bind(ServicesInit, Handle(), "ServicesInit_50F165E61988");
-  Bind(GetServiceClass, Handle(), "GetServiceClass_50F165E61988");
+  Bind(services_init_, Handle(), "ServicesInit_50F165E61988");
+  Bind(get_service_class_, Handle(), "GetServiceClass_50F165E61988");
   Bind(NewBaseFuncs, Handle(), "NewBaseFuncs");
   Bind(ServicesFinal, Handle(), "ServicesFinal_50F165E61988");
 }

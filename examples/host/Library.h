@@ -19,12 +19,18 @@ class TLibraryModule {
 
   decltype(&SetAppHandle_50F165E61988) SetAppHandle;
   decltype(&SetServiceFactory_50F165E61988) SetServiceFactory;
-  decltype(&ServicesInit_50F165E61988) ServicesInit;
-  decltype(&GetServiceClass_50F165E61988) GetServiceClass;
   decltype(&keelhall::NewBaseFuncs) NewBaseFuncs;
   decltype(&ServicesFinal_50F165E61988) ServicesFinal;
 
+  // These two take the BSTR itself, which a WideString holds.
+  void ServicesInit(const WideString& params) const { services_init_(params.bstr()); }
+  const TServiceClass* GetServiceClass(const WideString& class_name, WideString& error_text) const {
+    return get_service_class_(class_name.bstr(), error_text);
+  }
+
  private:
+  decltype(&ServicesInit_50F165E61988) services_init_;
+  decltype(&GetServiceClass_50F165E61988) get_service_class_;
   unique_hmodule module_;
   const int exceptions_at_load_ = std::uncaught_exceptions();
 };

@@ -5,6 +5,9 @@
 #include "keelhall/f_BusinessIntf.h"
 #include "rtl/Interface.h"
 #include "rtl/WideString.h"
+#include "rtl/Win32.h"
+
+#include <wtypes.h>
 
 namespace keelhall {
 
@@ -18,13 +21,13 @@ void __stdcall SetAppHandle_50F165E61988(HWND Handle);
 // Ordinal 4. Has no effect: the library finds the factory through kServiceLibraryClass.
 void __stdcall SetServiceFactory_50F165E61988(void* Factory);
 
-// Ordinal 3. Registers the service classes with the host. Params is "KEY=value;" pairs; the one key is
-// SERVICEDLL, the library's path. Never raises.
-void __stdcall ServicesInit_50F165E61988(const WideString& Params);
+// Ordinal 3. Registers the service classes with the host. Params, a BSTR, is "KEY=value;" pairs; the one key
+// is SERVICEDLL, the library's path. Never raises.
+void __stdcall ServicesInit_50F165E61988(BSTR Params);
 
-// Ordinal 1. The class registered under GuidToString of a service's kIID, or null and the reason.
-const TServiceClass* __stdcall GetServiceClass_50F165E61988(const WideString& ClassName,
-                                                            WideString& ErrorText);
+// Ordinal 1. The class registered under ClassName, a BSTR with GuidToString of a service's kIID, or null and
+// the reason. ErrorText is the address of the caller's BSTR variable, which is freed and replaced.
+const TServiceClass* __stdcall GetServiceClass_50F165E61988(BSTR ClassName, WideString& ErrorText);
 
 // Ordinal 6. A new base-functions object, without the registry.
 void __stdcall NewBaseFuncs(Ref<IBaseFuncs>& Funcs);

@@ -3,16 +3,23 @@
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
 
-namespace keelhall {
+#include <oleauto.h>
 
-const TServiceClass* __stdcall GetServiceClass_50F165E61988(const WideString& class_name,
-                                                            WideString& error_text) {
-  return GetServiceClass(class_name, error_text);
+namespace keelhall {
+namespace {
+
+// The host keeps its BSTR, which may hold NULs and is null when empty.
+WideString Copy(BSTR text) { return WideString(std::wstring_view(text, SysStringLen(text))); }
+
+}  // namespace
+
+const TServiceClass* __stdcall GetServiceClass_50F165E61988(BSTR class_name, WideString& error_text) {
+  return GetServiceClass(Copy(class_name), error_text);
 }
 
 void __stdcall ServicesFinal_50F165E61988() { ServicesFinal(); }
 
-void __stdcall ServicesInit_50F165E61988(const WideString& params) { ServicesInit(params); }
+void __stdcall ServicesInit_50F165E61988(BSTR params) { ServicesInit(Copy(params)); }
 
 void __stdcall SetServiceFactory_50F165E61988(void*) {}
 

@@ -1,6 +1,9 @@
 #include "frame/f_HostLink.h"
 #include "gui/Application.h"
+#include "rtl/Files.h"
 #include "support/LibraryTest.h"
+
+#include <oleauto.h>
 
 namespace keelhall {
 namespace {
@@ -51,6 +54,40 @@ TEST_F(LifeCycle, RunsAHundredTimesAndLeavesNothingBehind) {
   EXPECT_EQ(LiveHandleCount(), handles);
   EXPECT_EQ(host_.Factory->RefCount(), factory_references);
   EXPECT_THAT(log_, testing::IsEmpty());
+}
+
+template <class Function>
+Function Export(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// As a host declares them from the table of exports, in any language: a text is the BSTR itself, and the
+// error text, a var, the address of a BSTR variable.
+TEST_F(LifeCycle, TheExportsTakeTheirTextsAsBSTRs) {
+  const TLibraryModule library;
+  const auto services_init = Export<void(__stdcall*)(BSTR)>(library.Handle(), "ServicesInit_50F165E61988");
+  const auto get_service_class =
+      Export<const TServiceClass*(__stdcall*)(BSTR, BSTR*)>(library.Handle(), "GetServiceClass_50F165E61988");
+  ASSERT_TRUE(services_init && get_service_class);
+  const std::wstring unknown = L"{00000000-0000-0000-0000-000000000000}";
+  BSTR params = SysAllocString((L"SERVICEDLL=" + ModuleFileName(library.Handle()) + L";").c_str());
+  BSTR base_funcs = SysAllocString(kBaseFuncsName);
+  BSTR missing = SysAllocString(unknown.c_str());
+  BSTR error = SysAllocString(L"old");
+  const ScopeExit free([&] {
+    for (BSTR text : {params, base_funcs, missing, error}) SysFreeString(text);
+  });
+
+  services_init(params);
+  const TServiceClass* service_class = get_service_class(base_funcs, &error);
+  ASSERT_NE(service_class, nullptr);
+  EXPECT_STREQ(service_class->Name, L"TBaseFuncs");
+  Use(*service_class->Create().As<IBaseFuncs>());
+  EXPECT_EQ(get_service_class(missing, &error), nullptr);
+  EXPECT_EQ(std::wstring(error, SysStringLen(error)), unknown + L"服务不存在或尚未注册！");
+  EXPECT_EQ(get_service_class(nullptr, &error), nullptr);
+  library.ServicesFinal();
+  EXPECT_EQ(get_service_class(base_funcs, &error), nullptr);
 }
 
 TEST(WithoutAHost, NothingIsRegisteredButNewBaseFuncsWorks) {
