@@ -7,14 +7,16 @@ set(package lib/cmake/Keelhall)
 set_target_properties(Keelhall PROPERTIES EXPORT_NAME Library)
 set_target_properties(KeelhallRuntime PROPERTIES EXPORT_NAME Runtime)
 set_target_properties(keelhall_interfaces PROPERTIES EXPORT_NAME Interfaces)
+set_target_properties(keelhall_host PROPERTIES EXPORT_NAME Host)
 
 # As if --strip were always given.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
-install(TARGETS Keelhall KeelhallRuntime keelhall_interfaces EXPORT KeelhallTargets INCLUDES DESTINATION include)
+install(TARGETS Keelhall KeelhallRuntime keelhall_interfaces keelhall_host EXPORT KeelhallTargets
+  INCLUDES DESTINATION include)
 foreach(dll IN LISTS KEELHALL_TOOLCHAIN_DLLS)
   install(PROGRAMS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll} DESTINATION bin)
 endforeach()
-install(DIRECTORY include/keelhall src/runtime/ DESTINATION include FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY include/keelhall src/runtime/ src/host DESTINATION include FILES_MATCHING PATTERN "*.h")
 
 configure_package_config_file(cmake/KeelhallConfig.cmake.in package/KeelhallConfig.cmake
   INSTALL_DESTINATION ${package} NO_SET_AND_CHECK_MACRO NO_CHECK_REQUIRED_COMPONENTS_MACRO)

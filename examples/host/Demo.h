@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Library.h"
 #include "driver/Driver.h"
+#include "host/Library.h"
 
 namespace keelhall {
 

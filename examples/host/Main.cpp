@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Library.h"
 #include "MainForm.h"
+#include "host/Library.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 
