@@ -1,4 +1,5 @@
 #include "ViewTest.h"
+#include "gui/Edit.h"
 
 namespace keelhall {
 namespace {
@@ -36,6 +37,36 @@ TEST_F(SplashView, AppearsLateAndNotAtAllForShortWork) {
   EXPECT_FALSE(RefreshTimer(form_).Enabled());
 }
 
+// Keys that the user types before the box appears reach neither the host's edit nor a second run of its job.
+TEST_F(SplashView, TheHostTakesNoKeysFromShowTextOnAndGetsTheFocusBack) {
+  auto& edit = main_->Add<TEdit>();
+  edit.SetParent(main_.get());
+  int jobs = 0;
+  int running = 0;
+  int deepest = 0;
+  bool finish = false;
+  edit.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    if (key != VK_RETURN) return;
+    ++jobs;
+    deepest = std::max(deepest, ++running);
+    view_->ShowText(L"请稍候");
+    while (!finish) Application().HandleMessage();
+    view_->Hide();
+    --running;
+  };
+  Drive([&](TUser& user) {
+    user.Click(edit);
+    user.Press(VK_RETURN);
+    user.Type(L"abc");
+    user.Press(VK_RETURN);
+    finish = true;
+    PostMessageW(main_->Handle(), WM_NULL, 0, 0);
+    user.WaitUntil([&] { return running == 0; });
+  });
+  EXPECT_EQ(std::tuple(jobs, deepest, edit.Text()), std::tuple(1, 1, std::wstring()));
+  EXPECT_TRUE(edit.Focused());
+}
+
 TEST_F(SplashView, DotsResumeWhereTheyStood) {
   view_->SetText(L" \t甲\r\n");
   EXPECT_EQ(view_->GetText(), L"甲");
@@ -51,7 +82,7 @@ TEST_F(SplashView, DotsResumeWhereTheyStood) {
   EXPECT_EQ(NextLine(), L"");
 }
 
-TEST_F(SplashView, GrowsToItsTextUpToTheScreenAndNeverShrinks) {
+TEST_F(SplashView, GrowsToItsTextUpToTheWorkAreaAndNeverShrinks) {
   const TFont& font = label_.Font();
   view_->SetText(L"甲");
   EXPECT_EQ(form_.BoundsRect().Size(), TSize(250, 70));
@@ -65,7 +96,8 @@ TEST_F(SplashView, GrowsToItsTextUpToTheScreenAndNeverShrinks) {
   EXPECT_EQ(form_.BoundsRect().Size(), grown);
 
   view_->SetText(std::wstring(500, L'税') + std::wstring(200, L'\n') + L"完");
-  EXPECT_EQ(form_.BoundsRect().Size(), TSize(Screen().Width() - 20, Screen().Height() - 20));
+  const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
+  EXPECT_EQ(form_.BoundsRect().Size(), TSize(area.Width() - 20, area.Height() - 20));
 }
 
 TEST_F(SplashView, HandlerMayReleaseItInsideShowText) {
