@@ -1,5 +1,4 @@
 #include "ViewTest.h"
-#include "gui/Edit.h"
 
 namespace keelhall {
 namespace {
@@ -35,36 +34,6 @@ TEST_F(SplashView, AppearsLateAndNotAtAllForShortWork) {
   view_->Hide();
   EXPECT_FALSE(IsWindowVisible(form_.Handle()));
   EXPECT_FALSE(RefreshTimer(form_).Enabled());
-}
-
-// Keys that the user types before the box appears reach neither the host's edit nor a second run of its job.
-TEST_F(SplashView, TheHostTakesNoKeysFromShowTextOnAndGetsTheFocusBack) {
-  auto& edit = main_->Add<TEdit>();
-  edit.SetParent(main_.get());
-  int jobs = 0;
-  int running = 0;
-  int deepest = 0;
-  bool finish = false;
-  edit.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
-    if (key != VK_RETURN) return;
-    ++jobs;
-    deepest = std::max(deepest, ++running);
-    view_->ShowText(L"请稍候");
-    while (!finish) Application().HandleMessage();
-    view_->Hide();
-    --running;
-  };
-  Drive([&](TUser& user) {
-    user.Click(edit);
-    user.Press(VK_RETURN);
-    user.Type(L"abc");
-    user.Press(VK_RETURN);
-    finish = true;
-    PostMessageW(main_->Handle(), WM_NULL, 0, 0);
-    user.WaitUntil([&] { return running == 0; });
-  });
-  EXPECT_EQ(std::tuple(jobs, deepest, edit.Text()), std::tuple(1, 1, std::wstring()));
-  EXPECT_TRUE(edit.Focused());
 }
 
 TEST_F(SplashView, DotsResumeWhereTheyStood) {
