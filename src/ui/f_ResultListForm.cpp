@@ -16,9 +16,10 @@ constexpr int kButtonGap = 10;
 constexpr int kButtonHeight = 30;
 // Above and below the buttons.
 constexpr int kBarPadding = 8;
+constexpr int kTitleHeight = 44;
 // Whatever the number of rows, the text keeps the height it has over a single row.
 constexpr int kTextHeight = 255;
-constexpr int kHeightOverBar = 304;
+constexpr int kHeightOverBar = kTitleHeight + kMargin + kTextHeight;
 constexpr int kReadableLines = 5;
 constexpr int kTextFrame = 3;
 constexpr int kNarrowestButton = 40;
@@ -180,7 +181,7 @@ void TResultListForm::LayoutButtons() {
 // Over a text of kReadableLines lines, in the work area.
 int TResultListForm::MostButtonRows() const {
   const int text = kReadableLines * memResult.Font().TextExtent(L"bp").cy + 2 * kTextFrame;
-  const int room = Form().WorkArea().Height() - (kHeightOverBar - kTextHeight) - text - 2 * kBarPadding;
+  const int room = Form().WorkArea().Height() - kTitleHeight - kMargin - text - 2 * kBarPadding;
   return std::max((room + kButtonGap) / (kButtonHeight + kButtonGap), 1);
 }
 
