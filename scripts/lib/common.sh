@@ -8,7 +8,10 @@ declare -A packages=(
   [x64]="cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest"
   [x86]="cmake ninja-build g++-mingw-w64-i686-posix libz-mingw-w64-dev"
   # 32-bit programs need Wine's 32-bit half, which only comes from the i386 architecture.
-  [wine]="wine wine64 wine32:i386 xvfb xauth xcompmgr locales fonts-wine fonts-wqy-microhei"
+  # The tests at other screen sizes set the display's work area with xprop and give it modes with xrandr; the
+  # 32-bit programs change the mode only through the i386 RandR library.
+  [wine]="wine wine64 wine32:i386 libxrandr2:i386 xvfb xauth xcompmgr locales fonts-wine fonts-wqy-microhei
+    x11-utils x11-xserver-utils"
   [format]="clang-format"
   # Independent implementations that tests and benchmarks compare with, and the native sanitizers.
   [references]="clang libclang-rt-14-dev zlib1g-dev libsqlite3-dev zip unzip p7zip-full openssl gzip"

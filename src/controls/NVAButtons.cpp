@@ -109,7 +109,13 @@ void DrawButtonContent(TCanvas& canvas, const TButtonImage& button, TColor capti
   const TContentPlaces places = PlaceContent(button, text_size, glyph_size);
   const TPoint shift = down && button.style != bsEncarta ? TPoint(1, 1) : TPoint();
   canvas.Brush().SetStyle(bsClear);
-  canvas.DrawText(text, {places.text + shift, text_size}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  TRect text_place(places.text + shift, text_size);
+  // A caption wider than its button keeps its start and ends in an ellipsis, rather than losing both ends.
+  if (constexpr int kInset = 4; !has_glyph && text_size.cx > button.size.cx - 2 * kInset) {
+    text_place.left = kInset + shift.x;
+    text_place.right = button.size.cx - kInset + shift.x;
+  }
+  canvas.DrawText(text, text_place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   if (has_glyph)
     DrawGlyphFrame(canvas, {places.glyph + shift, glyph_size}, *button.glyph, GlyphFrame(button));
   if (const TGraphic* arrow = button.arrow) {

@@ -102,13 +102,19 @@ bool TfrmBase::ForceForeground(HWND window) {
   return IsForeground(window);
 }
 
-void TfrmBase::SetHeightWithinWorkArea(int height) {
-  const TRect area = Screen().WorkAreaAt(BoundsRect().Center());
-  SetBounds(Left(), std::max<int>(std::min<int>(Top(), area.bottom - height), area.top), Width(), height);
+void TfrmBase::SetBounds(int left, int top, int width, int height) {
+  if (IsLoading() || Parent() || WindowState() != wsNormal) return TForm::SetBounds(left, top, width, height);
+  const TRect area = Screen().WorkAreaAt(Bounds(left, top, width, height).Center());
+  width = std::min<int>(width, area.Width());
+  height = std::min<int>(height, area.Height());
+  TForm::SetBounds(std::clamp<int>(left, area.left, area.right - width),
+                   std::clamp<int>(top, area.top, area.bottom - height), width, height);
 }
 
-TSize TfrmBase::LargestSize() {
-  const TRect area = Screen().WorkAreaAt({0, 0});
+TRect TfrmBase::WorkArea() const { return Screen().WorkAreaAt(BoundsRect().Center()); }
+
+TSize TfrmBase::LargestSize() const {
+  const TRect area = WorkArea();
   return {area.Width() - 2 * kScreenMargin, area.Height() - 2 * kScreenMargin};
 }
 

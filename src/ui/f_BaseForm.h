@@ -25,9 +25,12 @@ class TfrmBase : public TForm {
   static bool ForceForeground(HWND window);
   // Never narrows the window, nor widens it past LargestSize.
   void Widen(int width);
-  // Moves the window up as far as it must to keep its bottom inside its monitor's work area, but never its
-  // top out of it.
-  void SetHeightWithinWorkArea(int height);
+  // Every place and size the library gives the window, when it opens and while it shows, ends inside the work
+  // area of its monitor: the window is no larger than that area and moves in as far as it must. A move by the
+  // user is not a place the library gives.
+  void SetBounds(int left, int top, int width, int height) override;
+  // Of the monitor that holds the window's centre.
+  TRect WorkArea() const;
 
   TPanel* pnlOper = nullptr;
   TTrovPanel* pnltitle = nullptr;
@@ -35,8 +38,8 @@ class TfrmBase : public TForm {
   TPNGImageButtonEx* btnSysClose = nullptr;
 
  protected:
-  // The largest size at which a dialog stays clear of the screen's edges and the task bar.
-  static TSize LargestSize();
+  // The largest size at which a dialog stays well clear of the edges of its work area.
+  TSize LargestSize() const;
 
   // The definition binds these, so an override needs no entry of its own. It calls this one.
   virtual void FormCreate();

@@ -258,9 +258,8 @@ int Tfrm_MsgDlg::MaxMsgHeight() const {
 }
 
 void Tfrm_MsgDlg::AdjustHeight() {
-  SetHeightWithinWorkArea(pnltitle->Height() + pnlMsg->Height() + pnlButton->Height() +
-                          (pnlCheck->Visible() ? pnlCheck->Height() : 0) +
-                          (pnlDetail->Visible() ? DetailHeight() : 0));
+  SetHeight(pnltitle->Height() + pnlMsg->Height() + pnlButton->Height() +
+            (pnlCheck->Visible() ? pnlCheck->Height() : 0) + (pnlDetail->Visible() ? DetailHeight() : 0));
 }
 
 void Tfrm_MsgDlg::PlaceStandardButtons() {

@@ -7,6 +7,8 @@ namespace keelhall {
 namespace {
 
 constexpr int kRowHeight = 55;
+// What the window is higher than its title, margins and rows.
+constexpr int kSpareHeight = 1;
 constexpr TColor kBarColor = 0xBE7F44;
 
 struct TTimeUnit {
@@ -54,8 +56,6 @@ int TProgressForm::AddRow() {
 
 void TProgressForm::CreateRow() {
   const int row = GetRowCount();
-  // Rows may be added while it shows.
-  Form().SetHeightWithinWorkArea(Form().Height() + kRowHeight);
   TTranPanel& panel = AddTransparentPanel(pnlClient, pnlClient, RowName(L"pnlStatus", row), alTop);
   panel.SetHeight(kRowHeight);
   rows_.emplace_back().panel.reset(&panel);
@@ -74,10 +74,17 @@ void TProgressForm::CreateRow() {
   bar.SetAlign(alTop);
   SetBarColor(row, kBarColor);
   bar.SetParent(&bar_panel);
+  FitRows();
+}
+
+// From the rows alone: a window that the work area cuts short is no measure of them. The last rows are what
+// such a window leaves out.
+void TProgressForm::FitRows() {
+  TfrmBase& form = Form();
+  form.SetHeight(form.Height() - pnlClient.Height() + kSpareHeight + GetRowCount() * kRowHeight);
 }
 
 void TProgressForm::Reset() {
-  const int added = GetRowCount() - 1;
   while (rows_.size() > 1) rows_.pop_back();
   current_row_ = 0;
   rows_[0].prompt.clear();
@@ -85,7 +92,7 @@ void TProgressForm::Reset() {
   SetPosition(0);
   SetMin(0);
   SetMax(100);
-  Form().SetHeight(Form().Height() - added * kRowHeight);
+  FitRows();
 }
 
 void TProgressForm::SetCurrentRow(int value) {

@@ -67,6 +67,7 @@ class TProgressForm : public TCommonForm {
   TSBProgressBar* Bar(int row) const;
   TLabel* PromptLabel(int row) const;
   void CreateRow();
+  void FitRows();
   void PrepareShow();
   void RefreshTimer();
   void RefreshRow(int row);

@@ -16,9 +16,33 @@ constexpr int kButtonGap = 10;
 constexpr int kButtonHeight = 30;
 // Above and below the buttons.
 constexpr int kBarPadding = 8;
+constexpr int kTitleHeight = 44;
+// Whatever the number of rows, the text keeps the height it has over a single row.
+constexpr int kTextHeight = 255;
+constexpr int kHeightOverBar = kTitleHeight + kMargin + kTextHeight;
+constexpr int kReadableLines = 5;
+constexpr int kTextFrame = 3;
+constexpr int kNarrowestButton = 40;
 constexpr TColor kButtonColor = 0xCA8B42;
 constexpr TColor kHotButtonColor = 0xB9610E;
 constexpr std::wstring_view kSaveCaptions[] = {L"保存", L"导出结果", L"保存提示"};
+
+struct TButtonRow {
+  size_t first = 0;
+  size_t end = 0;
+  int width = -kButtonGap;
+};
+
+std::vector<TButtonRow> WrapButtons(const std::vector<Owned<TModalSpeedButton>>& buttons, int room) {
+  std::vector<TButtonRow> rows;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int width = buttons[i]->Width();
+    if (rows.empty() || rows.back().width + kButtonGap + width > room) rows.push_back({i, i});
+    rows.back().end = i + 1;
+    rows.back().width += kButtonGap + width;
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -114,8 +138,9 @@ void TResultListForm::AddButton(const std::wstring& caption) {
   button.SetParent(Form().pnlOper);
 }
 
-// What the widest window can't hold in one row goes on to further rows, each right-aligned, so that every
-// button stays in reach.
+// What the widest window can't hold in one row goes on to further rows, each right-aligned, and the window
+// grows by them, so that the text keeps its height. Where the work area can't hold that many rows over a
+// readable text, the buttons narrow to equal widths, their captions cut short, until it can.
 void TResultListForm::LayoutButtons() {
   TfrmBase& form = Form();
   TWinControl& bar = *form.pnlOper;
@@ -123,22 +148,23 @@ void TResultListForm::LayoutButtons() {
   for (const auto& button : buttons_) total += button->Width() + kButtonGap;
   if (const int lack = total + 2 * kMargin - bar.ClientWidth(); lack > 0) form.Widen(form.Width() + lack);
 
-  struct TRow {
-    size_t first = 0;
-    size_t end = 0;
-    int width = -kButtonGap;
-  };
   const int room = bar.ClientWidth() - 2 * kMargin;
-  std::vector<TRow> rows;
-  for (size_t i = 0; i < buttons_.size(); ++i) {
-    TModalSpeedButton& button = *buttons_[i];
-    button.SetWidth(std::min(button.Width(), room));
-    if (rows.empty() || rows.back().width + kButtonGap + button.Width() > room) rows.push_back({i, i});
-    rows.back().end = i + 1;
-    rows.back().width += kButtonGap + button.Width();
+  for (const auto& button : buttons_) button->SetWidth(std::min(button->Width(), room));
+  std::vector<TButtonRow> rows = WrapButtons(buttons_, room);
+  if (const int most = MostButtonRows(); std::ssize(rows) > most) {
+    const int per_row = static_cast<int>((buttons_.size() + most - 1) / most);
+    const int width = std::max((room + kButtonGap) / per_row - kButtonGap, kNarrowestButton);
+    for (const auto& button : buttons_) {
+      button->SetWidth(std::min(button->Width(), width));
+      button->Hint = button->Caption();
+      button->SetShowHint(true);
+    }
+    rows = WrapButtons(buttons_, room);
   }
   const int row_count = std::max<int>(rows.size(), 1);
-  bar.SetHeight(2 * kBarPadding + row_count * kButtonHeight + (row_count - 1) * kButtonGap);
+  const int bar_height = 2 * kBarPadding + row_count * kButtonHeight + (row_count - 1) * kButtonGap;
+  form.SetHeight(kHeightOverBar + bar_height);
+  bar.SetHeight(bar_height);
 
   int top = kBarPadding;
   for (const auto& [first, end, width] : rows) {
@@ -150,6 +176,13 @@ void TResultListForm::LayoutButtons() {
     }
     top += kButtonHeight + kButtonGap;
   }
+}
+
+// Over a text of kReadableLines lines, in the work area.
+int TResultListForm::MostButtonRows() const {
+  const int text = kReadableLines * memResult.Font().TextExtent(L"bp").cy + 2 * kTextFrame;
+  const int room = Form().WorkArea().Height() - kTitleHeight - kMargin - text - 2 * kBarPadding;
+  return std::max((room + kButtonGap) / (kButtonHeight + kButtonGap), 1);
 }
 
 void TResultListForm::ButtonClick(TObject* sender) {

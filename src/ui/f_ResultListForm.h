@@ -37,6 +37,7 @@ class TResultListForm : public TCommonForm {
   void BuildButtons();
   void AddButton(const std::wstring& caption);
   void LayoutButtons();
+  int MostButtonRows() const;
   void ButtonClick(TObject* sender);
   bool DoButtonClick(const WideString& caption, int tag) const;
   void SaveText();

@@ -4,7 +4,6 @@
 
 #include "controls/trovPanel.h"
 #include "gui/Application.h"
-#include "gui/Screen.h"
 #include "rtl/StringList.h"
 #include "rtl/Text.h"
 
@@ -13,10 +12,10 @@ namespace {
 
 // By how much a line may be too long before the box grows instead of wrapping it.
 constexpr int kWrapAllowance = 60;
-constexpr int kScreenMargin = 20;
+constexpr int kAreaMargin = 20;
 
-int Grown(int length, int growth, int screen_length) {
-  return growth > 0 ? std::min(length + growth, screen_length - kScreenMargin) : length;
+int Grown(int length, int growth, int area_length) {
+  return growth > 0 ? std::min(length + growth, area_length - kAreaMargin) : length;
 }
 
 }  // namespace
@@ -57,20 +56,35 @@ void TSplashForm::AutoSizeToText() {
   for (const std::wstring& line : lines) width = std::max<int>(width, font.TextExtent(line).cx);
 
   TfrmBase& form = Form();
-  form.SetSize(Grown(form.Width(), width - label_.ClientWidth() - kWrapAllowance, Screen().Width()),
-               Grown(form.Height(), height - label_.ClientHeight(), Screen().Height()));
+  const TRect area = form.WorkArea();
+  form.SetSize(Grown(form.Width(), width - label_.ClientWidth() - kWrapAllowance, area.Width()),
+               Grown(form.Height(), height - label_.ClientHeight(), area.Height()));
+  // What the box cannot hold is cut from the end: the start of a message says what it is about.
+  label_.SetLayout(height > label_.ClientHeight() ? tlTop : tlCenter);
 }
 
 void TSplashForm::Show() {
   if (!CountShow()) return;
   show_timer_.SetEnabled(true);
   user_window_.Lock();
+  HoldKeys();
+}
+
+// A disabled window keeps the keyboard focus, and until the box appears and takes it, the keys that the user
+// types would reach the host: into its edits, or to start its job once more inside the first run.
+void TSplashForm::HoldKeys() {
+  key_filter_.emplace().OnMessage = [this](MSG& message, bool& handled) {
+    const HWND box = Form().WindowHandle();
+    const bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    handled = key && !(box && (message.hwnd == box || IsChild(box, message.hwnd)));
+  };
 }
 
 void TSplashForm::Hide() {
   if (!CountHide()) return;
   show_timer_.SetEnabled(false);
   refresh_timer_.SetEnabled(false);
+  key_filter_.reset();
   user_window_.Unlock();
   Form().Hide();
 }

@@ -1,6 +1,9 @@
 // The wait window: a small box with a message, which appears only when the work takes a while.
 #pragma once
 
+#include <optional>
+
+#include "gui/Application.h"
 #include "ui/f_CommonForm.h"
 #include "ui/f_UserWindowLock.h"
 
@@ -22,6 +25,7 @@ class TSplashForm : public TCommonForm {
 
  private:
   void AutoSizeToText();
+  void HoldKeys();
   void FormShowTimer();
   void RefreshTimer();
 
@@ -29,6 +33,8 @@ class TSplashForm : public TCommonForm {
   TTimer& show_timer_;
   TTimer& refresh_timer_;
   TUserWindowLock user_window_{Form()};
+  // Set from the first show to the last hide.
+  std::optional<TApplicationEvents> key_filter_;
   std::wstring text_;
   TRunningDots dots_;
   bool animate_ = true;

@@ -80,9 +80,12 @@ TEST_F(ProgressView, RowsAddedWhileItShowsKeepItInsideTheWorkArea) {
             std::tuple(left, area.bottom - 615, 400, 615));
   EXPECT_EQ(Bar(9).ClientOrigin().y + Bar(9).Height(), area.bottom - 21);
 
-  // Where the rows cannot all fit, its title stays in reach.
-  while (form_.Height() <= area.Height()) view_->AddRow();
-  EXPECT_EQ(form_.Top(), area.top);
+  // Where the rows cannot all fit, the window fills the work area and its title stays in reach; what it
+  // leaves out are the last rows, and Reset brings back the one row's height.
+  for (int row = 10; row < 30; ++row) view_->AddRow();
+  EXPECT_EQ(std::tuple(form_.Top(), form_.Height()), std::tuple(area.top, area.Height()));
+  view_->Reset();
+  EXPECT_EQ(form_.Height(), 120);
 }
 
 TEST_F(ProgressView, RowsThatDoNotExistAreIgnored) {

@@ -51,7 +51,7 @@ TEST_F(SplashView, DotsResumeWhereTheyStood) {
   EXPECT_EQ(NextLine(), L"");
 }
 
-TEST_F(SplashView, GrowsToItsTextUpToTheScreenAndNeverShrinks) {
+TEST_F(SplashView, GrowsToItsTextUpToTheWorkAreaAndNeverShrinks) {
   const TFont& font = label_.Font();
   view_->SetText(L"甲");
   EXPECT_EQ(form_.BoundsRect().Size(), TSize(250, 70));
@@ -65,7 +65,8 @@ TEST_F(SplashView, GrowsToItsTextUpToTheScreenAndNeverShrinks) {
   EXPECT_EQ(form_.BoundsRect().Size(), grown);
 
   view_->SetText(std::wstring(500, L'税') + std::wstring(200, L'\n') + L"完");
-  EXPECT_EQ(form_.BoundsRect().Size(), TSize(Screen().Width() - 20, Screen().Height() - 20));
+  const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
+  EXPECT_EQ(form_.BoundsRect().Size(), TSize(area.Width() - 20, area.Height() - 20));
 }
 
 TEST_F(SplashView, HandlerMayReleaseItInsideShowText) {

@@ -61,6 +61,41 @@ TYPED_TEST(UserWindow, IsDisabledUntilTheLastHideAndGetsTheFocusBack) {
   EXPECT_TRUE(this->MainEnabled());
 }
 
+// From the first show on, even before the wait window appears, the keys that the user types reach neither the
+// host's edit nor a second run of its job.
+TYPED_TEST(UserWindow, TakesNoKeysFromTheFirstShowOnAndGetsTheFocusBack) {
+  auto& edit = this->main_->template Add<TEdit>();
+  edit.SetParent(this->main_.get());
+  int jobs = 0;
+  int running = 0;
+  int deepest = 0;
+  bool finish = false;
+  edit.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    if (key != VK_RETURN) return;
+    ++jobs;
+    deepest = std::max(deepest, ++running);
+    if constexpr (TestFixture::kProgress) {
+      this->view_->Show();
+    } else {
+      this->view_->ShowText(L"请稍候");
+    }
+    while (!finish) Application().HandleMessage();
+    this->view_->Hide();
+    --running;
+  };
+  Drive([&](TUser& user) {
+    user.Click(edit);
+    user.Press(VK_RETURN);
+    user.Type(L"abc");
+    user.Press(VK_RETURN);
+    finish = true;
+    PostMessageW(this->main_->Handle(), WM_NULL, 0, 0);
+    user.WaitUntil([&] { return running == 0; });
+  });
+  EXPECT_EQ(std::tuple(jobs, deepest, edit.Text()), std::tuple(1, 1, std::wstring()));
+  EXPECT_TRUE(edit.Focused());
+}
+
 // They show no close button, and the host waits behind them disabled: only its Hide takes them down.
 TYPED_TEST(UserWindow, RefusesACloseThatTheHostDidNotAskFor) {
   auto& edit = this->main_->template Add<TEdit>();
