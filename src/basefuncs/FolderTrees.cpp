@@ -153,19 +153,21 @@ class TTreeCopy {
   // where nothing has its name, not even a link that leads nowhere, which Wine does not list.
   static bool CopyFileInto(const std::wstring& from, const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring to = dest.Path + name;
+    if (CopyFileW(from.c_str(), to.c_str(), TRUE)) return true;
     const DWORD attributes = GetFileAttributesW(to.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return CopyFileW(from.c_str(), to.c_str(), TRUE);
-    return !IsLinkIn(dest, {name, attributes}) && CopyFileW(from.c_str(), to.c_str(), FALSE);
+    return attributes != INVALID_FILE_ATTRIBUTES && !IsLinkIn(dest, {name, attributes}) &&
+           CopyFileW(from.c_str(), to.c_str(), FALSE);
   }
 
   // Made where it is missing; nothing where a link or a file has the name.
   static std::optional<TFolderPlace> FolderOfDest(const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring path = dest.Path + name;
-    CreateDirectoryW(path.c_str(), nullptr);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        IsLinkIn(dest, {name, attributes}))
-      return std::nullopt;
+    if (!CreateDirectoryW(path.c_str(), nullptr)) {
+      const DWORD attributes = GetFileAttributesW(path.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+          IsLinkIn(dest, {name, attributes}))
+        return std::nullopt;
+    }
     return dest.Child(name);
   }
 

@@ -1,11 +1,13 @@
 #include "rtl/Files.h"
 
+#include <cstddef>
 #include <optional>
 #include <tuple>
 
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Handles.h"
+#include "rtl/Numbers.h"
 
 #include <objbase.h>
 
@@ -51,15 +53,26 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> IdentityOf(HANDLE file) {
   return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
 }
 
-std::wstring FinalPath(HANDLE handle) {
-  return ReadPath([&](wchar_t* buffer, DWORD size) {
-    // A length of 0 is a failure, and gives the empty path.
-    return GetFinalPathNameByHandleW(handle, buffer, size, 0);
-  });
+// Where the open file really is, every link on the way resolved: its volume's serial number and its path on
+// the volume. The system's final path would name it too, but Wine gives none longer than MAX_PATH.
+std::wstring PlaceOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return {};
+  std::vector<std::byte> buffer(sizeof(FILE_NAME_INFO) + MAX_PATH * sizeof(wchar_t));
+  for (;;) {
+    const auto* name = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+    if (GetFileInformationByHandleEx(file, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size()))) {
+      return (IntToHex(info.dwVolumeSerialNumber, 8) + L':')
+          .append(name->FileName, name->FileNameLength / sizeof(wchar_t));
+    }
+    const size_t needed = sizeof(FILE_NAME_INFO) + name->FileNameLength;
+    if (GetLastError() != ERROR_MORE_DATA || needed <= buffer.size()) return {};
+    buffer.resize(needed);
+  }
 }
 
-// Opens the entry itself where the system can. Wine opens what a link leads to instead, which its final path
-// then shows.
+// Opens the entry itself where the system can. Wine opens what a link leads to instead, which its place then
+// shows.
 unique_kernel_handle OpenEntry(const std::wstring& path, DWORD access) {
   return unique_kernel_handle(
       CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -162,7 +175,7 @@ std::vector<TFolderEntry> ListFolder(std::wstring_view folder) {
 
 std::wstring RealPath(std::wstring_view path) {
   const unique_kernel_handle handle = OpenForQuery(path);
-  return handle ? FinalPath(handle.get()) : L"";
+  return handle ? PlaceOf(handle.get()) : L"";
 }
 
 std::optional<TFolderPlace> TFolderPlace::Of(std::wstring_view folder) {
@@ -186,7 +199,7 @@ bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name) {
   }
   const unique_kernel_handle entry = OpenEntry(std::wstring(folder.Path).append(name), DELETE);
   if (!entry) return false;
-  if (!SamePath(FinalPath(entry.get()), std::wstring(folder.Real).append(name))) {
+  if (!SamePath(PlaceOf(entry.get()), std::wstring(folder.Real).append(name))) {
     SetLastError(ERROR_CANT_ACCESS_FILE);
     return false;
   }

@@ -50,8 +50,9 @@ std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
 // The entries that a name with wildcards matches, or the one that a plain name names.
 std::optional<std::vector<TFolderEntry>> TryListMatches(std::wstring_view pattern);
 
-// The path with every link on the way resolved, as the system names it ("\\?\C:\..."), or nothing when it
-// can't be opened.
+// Where the file or folder really is, every link on the way resolved, or nothing when it can't be opened. The
+// text serves to compare places: the volume's serial number, ":" and the path on the volume
+// ("4B00A1F2:\a\b").
 std::wstring RealPath(std::wstring_view path);
 
 // A folder of a tree being walked: its path as the caller spelt it, and where it really is. Both end in "\".
