@@ -53,22 +53,30 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> IdentityOf(HANDLE file) {
   return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
 }
 
-// Where the open file really is, every link on the way resolved: its volume's serial number and its path on
-// the volume. The system's final path would name it too, but Wine gives none longer than MAX_PATH.
-std::wstring PlaceOf(HANDLE file) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(file, &info)) return {};
+// The open file's path on its volume, in the kind of name asked for, or nothing.
+std::optional<std::wstring> NameOnVolume(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind) {
   std::vector<std::byte> buffer(sizeof(FILE_NAME_INFO) + MAX_PATH * sizeof(wchar_t));
   for (;;) {
     const auto* name = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
-    if (GetFileInformationByHandleEx(file, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size()))) {
-      return (IntToHex(info.dwVolumeSerialNumber, 8) + L':')
-          .append(name->FileName, name->FileNameLength / sizeof(wchar_t));
-    }
+    if (GetFileInformationByHandleEx(file, kind, buffer.data(), static_cast<DWORD>(buffer.size())))
+      return std::wstring(name->FileName, name->FileNameLength / sizeof(wchar_t));
     const size_t needed = sizeof(FILE_NAME_INFO) + name->FileNameLength;
-    if (GetLastError() != ERROR_MORE_DATA || needed <= buffer.size()) return {};
+    if (GetLastError() != ERROR_MORE_DATA || needed <= buffer.size()) return std::nullopt;
     buffer.resize(needed);
   }
+}
+
+// Where the open file really is, every link on the way resolved: its volume's serial number and its path on
+// the volume. The system's final path would name it too, but Wine gives none longer than MAX_PATH. The
+// normalized name spells every folder in full, where the name as opened may hold short names; only Windows 8
+// and later know it.
+std::wstring PlaceOf(HANDLE file) {
+  constexpr auto kNormalizedName = static_cast<FILE_INFO_BY_HANDLE_CLASS>(24);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return {};
+  std::optional<std::wstring> name = NameOnVolume(file, kNormalizedName);
+  if (!name) name = NameOnVolume(file, FileNameInfo);
+  return name ? IntToHex(info.dwVolumeSerialNumber, 8) + L':' + *name : L"";
 }
 
 // Opens the entry itself where the system can. Wine opens what a link leads to instead, which its place then
