@@ -1,5 +1,6 @@
 #include "basefuncs/FolderTrees.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,40 +19,34 @@
 namespace keelhall {
 namespace {
 
-// Removes the links in the tree as links, so that the shell, which follows them, finds none. The reason why
-// the first that can't be removed stays, or 0.
-DWORD RemoveLinksWithin(const TFolderPlace& folder) {
-  for (const TFolderEntry& entry : ListFolder(folder.Path)) {
+// Removes the links among the entries, and in the folders below them, as links, so that the shell, which
+// follows links, finds none. The reason why the first that can't be removed stays, or 0.
+DWORD RemoveLinksAmong(const TFolderPlace& folder, const std::vector<TFolderEntry>& entries) {
+  for (const TFolderEntry& entry : entries) {
     DWORD failure = 0;
     if (IsLinkIn(folder, entry)) {
       if (!RemoveEntry(folder, entry.Name)) failure = GetLastError();
     } else if (entry.IsFolder()) {
-      failure = RemoveLinksWithin(folder.Child(entry.Name));
+      const TFolderPlace child = folder.Child(entry.Name);
+      failure = RemoveLinksAmong(child, ListFolder(child.Path));
     }
     if (failure != 0) return failure;
   }
   return 0;
 }
 
-// The same for what the path names, wildcards and all. A code when that settles the deletion: 0 when all it
-// names were links, now gone, or the reason why a link stays.
+// The same for what the path names, wildcards and all. A code when that settles the deletion: the reason why
+// a link stays, or 0 when nothing that the path named is left.
 std::optional<int> RemoveLinksFirst(std::wstring_view path) {
   const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
   const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
   const auto entries = folder ? TryListMatches(full) : std::nullopt;
   if (!entries || entries->empty()) return std::nullopt;
-  bool only_links = true;
-  for (const TFolderEntry& entry : *entries) {
-    DWORD failure = 0;
-    if (!IsLinkIn(*folder, entry)) {
-      only_links = false;
-      if (entry.IsFolder()) failure = RemoveLinksWithin(folder->Child(entry.Name));
-    } else if (!RemoveEntry(*folder, entry.Name)) {
-      failure = GetLastError();
-    }
-    if (failure != 0) return static_cast<int>(failure);
-  }
-  return only_links ? std::optional(0) : std::nullopt;
+  if (const DWORD failure = RemoveLinksAmong(*folder, *entries)) return static_cast<int>(failure);
+  const bool left = std::ranges::any_of(*entries, [&](const TFolderEntry& entry) {
+    return GetFileAttributesW((folder->Path + entry.Name).c_str()) != INVALID_FILE_ATTRIBUTES;
+  });
+  return left ? std::nullopt : std::optional(0);
 }
 
 int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_view log_prefix) {
