@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderBench.h"
 #include "host/Library.h"
 #include "rtl/Text.h"
 #include "support/Bench.h"
@@ -97,4 +98,5 @@ int main() {
   keelhall::LeaveGapsIn(GetProcessHeap());
   keelhall::MeasureTextOperations(*funcs, 2000, "in used heaps");
   keelhall::MeasureWildcards(*funcs);
+  keelhall::MeasureFolderCopies(*funcs);
 }

@@ -1,4 +1,4 @@
-// For the benchmarks of the library's windows, which link sample_host.
+// For the benchmarks of the library's windows, which link keelhall_host.
 #pragma once
 
 #include <functional>

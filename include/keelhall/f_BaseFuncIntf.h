@@ -108,7 +108,8 @@ struct IBaseFuncs : IInterface {
   // 40. The temporary folder, with a closing backslash.
   virtual WideString GetTempDir() = 0;
   // 41. Deletes a folder with all that is in it; a failure is logged. The shell expands a "*" in the last
-  // name; a blank path, or one with a "?", deletes nothing.
+  // name; a blank path, or one with a "?", deletes nothing. A link in the tree, or one that Path names, is
+  // removed as a link; where the system can't remove it so, it stays and nothing else is deleted.
   virtual void DeleteDirFull(const WideString& Path) = 0;
   // 42. The free bytes of a drive; -1 when there is none.
   virtual int64_t GetDiskFree(char Drive) = 0;
@@ -155,11 +156,14 @@ struct IBaseFuncs : IInterface {
   // 61. Writes such a string; raises when that fails, but does nothing when the key cannot be opened.
   virtual void RegWriteString(const WideString& KeyPath, const WideString& SubKey,
                               const WideString& ValueName, const WideString& Value) = 0;
-  // 62. Deletes a folder's files and, with Recursive, its subfolders. Links are removed, not entered.
+  // 62. Deletes a folder's files and, with Recursive, its subfolders. Links are removed, not entered; where
+  // the system can't remove one as a link, it stays.
   virtual void ClearDir(const WideString& Path, bool Recursive) = 0;
-  // 63. Copies a tree, except files with attributes other than "archive". 1, or 0 after any failure.
+  // 63. Copies a tree, except files with attributes other than "archive". 1, or 0 after any failure. Links in
+  // Source are followed unless they lead back; a link in Dest is left as it is, and counts as a failure.
   virtual int CopyDir(const WideString& Source, const WideString& Dest) = 0;
-  // 64. Adds the paths of the matching files in Folder and below to the list.
+  // 64. Adds the paths of the matching files in Folder and below to the list. Linked folders are not
+  // searched.
   virtual void FindFiles(const WideString& Folder, const Ref<IStringsInf>& List, const WideString& Mask) = 0;
   // 65. The first day of a "yyyymm" period; 0 when there is none.
   virtual TDateTime PeriodFirstDay(const WideString& Period) = 0;
@@ -342,8 +346,8 @@ struct IBaseFuncs : IInterface {
   virtual bool DecryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
   // 148. Has the host encrypt Source into Dest, which ends in ".dat" in the host's mode 1. An old file of
-  // that name is deleted first, even if the host then fails. False, with nothing done, when it is Source or
-  // GBK lacks a character of either name.
+  // that name is deleted first, even if the host then fails. False, with nothing done, when it is Source,
+  // when it is a link that can't be removed as a link, or when GBK lacks a character of either name.
   virtual bool MakeDeclareFile(const WideString& Source, const WideString& Dest) = 0;
   // 149. EscapeLikePatternW without the trimming.
   virtual WideString EscapeLikeChars(const WideString& S) = 0;

@@ -22,7 +22,8 @@ using TGuideLinkCallback = std::function<void(const WideString& LinkFunCode)>;
 // All dialogs are modal. A box answers its buttons' numbers from the left; Esc and the close button answer as
 // the last of two or three. A Detail that is not blank gets a button that unfolds it; where there is a
 // Detail argument, what follows "#3" in Text replaces it, and a Text that begins with "url=" may end with
-// "hplSufix=name=target;..." to make names links.
+// "hplSufix=name=target;..." to make names links. A click opens the target of the name clicked; of the
+// addresses written in the text, only web and mail ones (http, https, www., mailto) open.
 struct IUIService : IInterface {
   static constexpr GUID kIID = Guid("{48E1C55B-0026-4FB0-9DCB-174156FD2DF5}");
 

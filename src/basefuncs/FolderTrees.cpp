@@ -1,6 +1,7 @@
 #include "basefuncs/FolderTrees.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,36 @@
 namespace keelhall {
 namespace {
 
+// Removes the links among the entries, and in the folders below them, as links, so that the shell, which
+// follows links, finds none. The reason why the first that can't be removed stays, or 0.
+DWORD RemoveLinksAmong(const TFolderPlace& folder, const std::vector<TFolderEntry>& entries) {
+  for (const TFolderEntry& entry : entries) {
+    DWORD failure = 0;
+    if (IsLinkIn(folder, entry)) {
+      if (!RemoveEntry(folder, entry.Name)) failure = GetLastError();
+    } else if (entry.IsFolder()) {
+      const TFolderPlace child = folder.Child(entry.Name);
+      failure = RemoveLinksAmong(child, ListFolder(child.Path));
+    }
+    if (failure != 0) return failure;
+  }
+  return 0;
+}
+
+// The same for what the path names, wildcards and all. A code when that settles the deletion: the reason why
+// a link stays, or 0 when nothing that the path named is left.
+std::optional<int> RemoveLinksFirst(std::wstring_view path) {
+  const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
+  const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
+  const auto entries = folder ? TryListMatches(full) : std::nullopt;
+  if (!entries || entries->empty()) return std::nullopt;
+  if (const DWORD failure = RemoveLinksAmong(*folder, *entries)) return static_cast<int>(failure);
+  const bool left = std::ranges::any_of(*entries, [&](const TFolderEntry& entry) {
+    return GetFileAttributesW((folder->Path + entry.Name).c_str()) != INVALID_FILE_ATTRIBUTES;
+  });
+  return left ? std::nullopt : std::optional(0);
+}
+
 int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_view log_prefix) {
   // A "?" is what GBK leaves of a character that it lacks, and the shell would take it for any character.
   const bool named = !IsBlank(path) && path.find(L'?') == path.npos;
@@ -27,7 +58,8 @@ int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_
   operation.pFrom = list.c_str();
   operation.fFlags = flags | FOF_NOCONFIRMATION | FOF_NOERRORUI;
   operation.lpszProgressTitle = L"正在删除文件夹";
-  const int code = named ? SHFileOperationW(&operation) : ERROR_INVALID_NAME;
+  const std::optional<int> settled = named ? RemoveLinksFirst(path) : std::optional<int>(ERROR_INVALID_NAME);
+  const int code = settled ? *settled : SHFileOperationW(&operation);
   if (code != 0) {
     DebugLogError(WideFormat(L"%s删除文件夹[%s]失败，原因：[%s]，代码：[%d]", log_prefix, path,
                              SysErrorMessage(code), code));
@@ -56,32 +88,9 @@ bool LiesWithin(std::wstring_view path, std::wstring_view folder) {
   }
 }
 
-// The folder's path with every link on the way resolved, or nothing when it can't be opened.
-std::wstring RealPath(const std::wstring& folder) {
-  const unique_kernel_handle handle(CreateFileW(folder.c_str(), 0,
-                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!handle) return {};
-  for (std::wstring path(MAX_PATH, L'\0');;) {
-    const DWORD length =
-        GetFinalPathNameByHandleW(handle.get(), path.data(), static_cast<DWORD>(path.size()), 0);
-    if (length == 0) return {};
-    if (length < path.size()) return path.substr(0, length);
-    path.resize(length);
-  }
-}
-
-// Where a folder with a reparse point leads, or nothing when it is no link but stays in its place.
-std::wstring LinkTarget(const std::wstring& folder, const std::wstring& name) {
-  const std::wstring target = RealPath(folder + name);
-  const std::wstring in_place = IncludeTrailingBackslash(RealPath(folder)) + name;
-  return CompareStringOrdinal(target.c_str(), -1, in_place.c_str(), -1, TRUE) == CSTR_EQUAL ? L"" : target;
-}
-
-// A link into one of the trees, or to a folder that holds one, would copy their folders again and again.
-bool LeadsBack(const std::wstring& target, const std::vector<std::wstring>& trees) {
-  return std::ranges::any_of(
-      trees, [&](const std::wstring& tree) { return LiesWithin(target, tree) || LiesWithin(tree, target); });
+// Of two real paths that end in "\".
+bool IsWithin(std::wstring_view path, std::wstring_view folder) {
+  return path.size() >= folder.size() && SamePath(path.substr(0, folder.size()), folder);
 }
 
 // Windows reports a file without attributes as "normal".
@@ -89,26 +98,98 @@ bool IsPlainFile(const TFolderEntry& entry) {
   return (entry.Attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL)) == 0;
 }
 
-// Both paths end in "\". The trees are the real folders being copied: the source's, and the target of each
-// link followed on the way down.
-bool CopyTree(const std::wstring& source, const std::wstring& dest, std::vector<std::wstring>& trees) {
-  if (LiesWithin(dest, source)) return false;
-  const auto entries = TryListFolder(source);
-  if (!ForceDirectories(dest) || !entries) return false;
-  bool complete = true;
-  for (const TFolderEntry& entry : *entries) {
-    if (IsPlainFile(entry))
-      complete &= !!CopyFileW((source + entry.Name).c_str(), (dest + entry.Name).c_str(), FALSE);
+// A copy reads through the links of its source, but writes only into what is its destination's own.
+class TTreeCopy {
+ public:
+  TTreeCopy(const TFolderPlace& source, TFolderPlace dest) : dest_(std::move(dest)), trees_{source.Real} {}
+
+  bool Copy(const TFolderPlace& source) { return Copy(source, dest_); }
+
+ private:
+  bool Copy(const TFolderPlace& source, const TFolderPlace& dest) {
+    const auto entries = TryListFolder(source.Path);
+    if (!entries) return false;
+    bool complete = true;
+    for (const TFolderEntry& entry : *entries) {
+      if (IsPlainFile(entry)) complete &= CopyFileInto(source.Path + entry.Name, dest, entry.Name);
+    }
+    for (const TFolderEntry& entry : *entries) {
+      if (entry.IsFolder()) complete &= CopyFolder(source, entry.Name, dest);
+    }
+    return complete;
   }
-  for (const TFolderEntry& entry : *entries) {
-    if (!entry.IsFolder()) continue;
-    const std::wstring target = entry.IsLink() ? LinkTarget(source, entry.Name) : L"";
-    if (!target.empty() && LeadsBack(target, trees)) continue;
-    if (!target.empty()) trees.push_back(target);
-    complete &= CopyTree(source + entry.Name + L'\\', dest + entry.Name + L'\\', trees);
-    if (!target.empty()) trees.pop_back();
+
+  bool CopyFolder(const TFolderPlace& source, const std::wstring& name, const TFolderPlace& dest) {
+    const TFolderPlace in_place = source.Child(name);
+    const std::wstring real = RealPath(in_place.Path);
+    if (real.empty()) return false;
+    const TFolderPlace from{in_place.Path, IncludeTrailingBackslash(real)};
+    const bool is_link = !SamePath(from.Real, in_place.Real);
+    // A link into one of the trees being copied, or to a folder that holds one, would copy their folders
+    // again and again; one that holds the destination or lies in it would copy what the copy writes.
+    if (is_link && LeadsBack(from.Real)) return true;
+    if (is_link && (IsWithin(dest_.Real, from.Real) || IsWithin(from.Real, dest_.Real))) return false;
+    const std::optional<TFolderPlace> to = FolderOfDest(dest, name);
+    if (!to) return false;
+    if (is_link) trees_.push_back(from.Real);
+    const bool complete = Copy(from, *to);
+    if (is_link) trees_.pop_back();
+    return complete;
   }
-  return complete;
+
+  bool LeadsBack(const std::wstring& target) const {
+    for (const std::wstring& tree : trees_) {
+      if (IsWithin(target, tree) || IsWithin(tree, target)) return true;
+    }
+    return false;
+  }
+
+  // A file of the destination is overwritten only where it is one in its own right. A new one is made only
+  // where nothing has its name, not even a link that leads nowhere, which Wine does not list.
+  static bool CopyFileInto(const std::wstring& from, const TFolderPlace& dest, const std::wstring& name) {
+    const std::wstring to = dest.Path + name;
+    if (CopyFileW(from.c_str(), to.c_str(), TRUE)) return true;
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !IsLinkIn(dest, {name, attributes}) &&
+           CopyFileW(from.c_str(), to.c_str(), FALSE);
+  }
+
+  // Made where it is missing; nothing where a link or a file has the name.
+  static std::optional<TFolderPlace> FolderOfDest(const TFolderPlace& dest, const std::wstring& name) {
+    const std::wstring path = dest.Path + name;
+    if (!CreateDirectoryW(path.c_str(), nullptr)) {
+      const DWORD attributes = GetFileAttributesW(path.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+          IsLinkIn(dest, {name, attributes}))
+        return std::nullopt;
+    }
+    return dest.Child(name);
+  }
+
+  const TFolderPlace dest_;
+  // The real folders being copied: the source's, and the target of each link followed on the way down.
+  std::vector<std::wstring> trees_;
+};
+
+void ClearFolder(const TFolderPlace& folder, bool recursive) {
+  for (const TFolderEntry& entry : ListFolder(folder.Path)) {
+    if (!entry.IsFolder()) {
+      RemoveEntry(folder, entry.Name);
+    } else if (recursive) {
+      if (!IsLinkIn(folder, entry)) ClearFolder(folder.Child(entry.Name), true);
+      RemoveEntry(folder, entry.Name);
+    }
+  }
+}
+
+void FindIn(const TFolderPlace& folder, IStringsInf& list, std::wstring_view mask) {
+  const auto entries = ListFolder(folder.Path);
+  for (const TFolderEntry& entry : entries) {
+    if (!entry.IsFolder() && MatchesMask(entry.Name, mask)) list.Add(ToGbk(folder.Path + entry.Name).c_str());
+  }
+  for (const TFolderEntry& entry : entries) {
+    if (entry.IsFolder() && !IsLinkIn(folder, entry)) FindIn(folder.Child(entry.Name), list, mask);
+  }
 }
 
 }  // namespace
@@ -121,37 +202,23 @@ int DeleteDirFullEx(std::wstring_view path) {
 
 void ClearDir(std::wstring_view path, bool recursive) {
   if (IsBlank(path)) return;
-  const std::wstring folder = IncludeTrailingBackslash(path);
-  for (const TFolderEntry& entry : ListFolder(folder)) {
-    const std::wstring child = folder + entry.Name;
-    if (!entry.IsFolder()) {
-      DeleteFileW(child.c_str());
-    } else if (recursive) {
-      if (!entry.IsLink()) ClearDir(child, true);
-      RemoveDirectoryW(child.c_str());
-    }
-  }
+  if (const auto folder = TFolderPlace::Of(path)) ClearFolder(*folder, recursive);
 }
 
 bool CopyDir(std::wstring_view source, std::wstring_view dest) {
   if (IsBlank(source) || IsBlank(dest)) return false;
   const std::wstring from = IncludeTrailingBackslash(Trim(source));
+  const std::wstring to = IncludeTrailingBackslash(Trim(dest));
   ForceDirectories(from);
-  const std::wstring real = RealPath(from);
-  std::vector<std::wstring> trees{real.empty() ? ExpandFileName(from) : real};
-  return CopyTree(from, IncludeTrailingBackslash(Trim(dest)), trees);
+  if (LiesWithin(to, from) || !ForceDirectories(to)) return false;
+  const auto source_place = TFolderPlace::Of(from);
+  const auto dest_place = TFolderPlace::Of(to);
+  return source_place && dest_place && TTreeCopy(*source_place, *dest_place).Copy(*source_place);
 }
 
 void FindFiles(std::wstring_view folder, IStringsInf& list, std::wstring_view mask) {
   if (!DirectoryExists(folder)) return;
-  const std::wstring prefix = IncludeTrailingBackslash(folder);
-  const auto entries = ListFolder(prefix);
-  for (const TFolderEntry& entry : entries) {
-    if (!entry.IsFolder() && MatchesMask(entry.Name, mask)) list.Add(ToGbk(prefix + entry.Name).c_str());
-  }
-  for (const TFolderEntry& entry : entries) {
-    if (entry.IsFolder()) FindFiles(prefix + entry.Name, list, mask);
-  }
+  if (const auto place = TFolderPlace::Of(folder)) FindIn(*place, list, mask);
 }
 
 }  // namespace keelhall

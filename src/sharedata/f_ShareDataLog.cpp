@@ -22,8 +22,7 @@ void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now
 
   ForceDirectories(folder_);
   if (purge_pending_.exchange(false)) {
-    for (int age = kYoungestPurged; age <= kOldestPurged; ++age)
-      DeleteFileW(FileName(tag, now - age).c_str());
+    for (int age = kYoungestPurged; age <= kOldestPurged; ++age) RemoveEntry(FileName(tag, now - age));
   }
 
   // The system appends in one step, where a seek and a write could overwrite another process's line.

@@ -1,12 +1,15 @@
 #include "ui/f_MsgDlgBoxRichEx.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "rtl/Properties.h"
+#include "rtl/Text.h"
 
 // After <windows.h>.
-#include <richedit.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 namespace keelhall {
 namespace {
@@ -21,6 +24,16 @@ void FormatSelectionAsLink(TRichEdit& edit) {
   format.bUnderlineType = CFU_UNDERLINE;
   format.crTextColor = RGB(0, 0, 255);
   edit.Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+// Of the addresses that the rich edit detects, only these are opened: a "file:" one, say, would run a
+// program.
+bool IsWebOrMailAddress(std::wstring_view text) {
+  return std::ranges::any_of(
+      std::initializer_list<std::wstring_view>{L"http://", L"https://", L"www.", L"mailto:"},
+      [&](std::wstring_view scheme) {
+        return text.size() > scheme.size() && SameText(text.substr(0, scheme.size()), scheme);
+      });
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ void Tfrm_MsgDlgRichEx::SetupRichEdit() {
 void Tfrm_MsgDlgRichEx::ApplyLinks() {
   const size_t mark = Message().find(kLinkListMark);
   redtInfo->SetText(Message().substr(0, mark));
+  named_runs_.clear();
   if (mark == std::wstring::npos) return;
 
   links_.SetDelimitedText(Message().substr(mark + kLinkListMark.size()), L';');
@@ -63,6 +77,7 @@ void Tfrm_MsgDlgRichEx::ApplyLinks() {
     if (start < 0) continue;
     redtInfo->Select(start, static_cast<int>(name.size()));
     FormatSelectionAsLink(*redtInfo);
+    named_runs_.push_back({start, start + static_cast<int>(name.size()), i});
   }
   redtInfo->Select(0, 0);
 }
@@ -97,16 +112,28 @@ void Tfrm_MsgDlgRichEx::redtInfoMouseMove() {
 void Tfrm_MsgDlgRichEx::MsgPanelWndProc(TMessage& message, const TWndMethod& previous) {
   if (message.Msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(message.LParam)->code == EN_LINK) {
     const auto& link = *reinterpret_cast<const ENLINK*>(message.LParam);
-    if (link.msg == WM_LBUTTONDOWN) OpenLink(link.chrg.cpMin, link.chrg.cpMax);
+    if (link.msg == WM_LBUTTONDOWN) OpenLink(link);
   }
   previous(message);
 }
 
-void Tfrm_MsgDlgRichEx::OpenLink(int start, int end) {
-  redtInfo->Select(start, end - start);
-  std::wstring target = redtInfo->SelText();
-  if (const int index = links_.IndexOfName(target); index >= 0) target = links_.ValueFromIndex(index);
+// The rich edit reports names written side by side as one run: the character clicked tells which was meant.
+void Tfrm_MsgDlgRichEx::OpenLink(const ENLINK& link) {
+  const POINTL point{GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)};
+  const int index = static_cast<int>(redtInfo->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
+  const std::wstring target = TargetAt(index, link.chrg);
   if (!target.empty()) ShellExecuteW(Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// The target of the name formatted at the character, else the detected address of the run if it is a web or
+// mail one, else nothing.
+std::wstring Tfrm_MsgDlgRichEx::TargetAt(int index, const CHARRANGE& run) {
+  for (auto named = named_runs_.rbegin(); named != named_runs_.rend(); ++named) {
+    if (named->start <= index && index < named->end) return links_.ValueFromIndex(named->link);
+  }
+  redtInfo->Select(run.cpMin, run.cpMax - run.cpMin);
+  std::wstring address = redtInfo->SelText();
+  return IsWebOrMailAddress(address) ? address : L"";
 }
 
 }  // namespace keelhall

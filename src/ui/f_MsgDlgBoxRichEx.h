@@ -2,10 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/RichEdit.h"
 #include "rtl/StringList.h"
 #include "ui/f_MsgDlgForm.h"
+
+// After <windows.h>.
+#include <richedit.h>
 
 namespace keelhall {
 
@@ -29,10 +34,20 @@ class Tfrm_MsgDlgRichEx : public Tfrm_MsgDlg {
   void SetupRichEdit();
   void ApplyLinks();
   void MsgPanelWndProc(TMessage& message, const TWndMethod& previous);
-  void OpenLink(int start, int end);
+  void OpenLink(const ENLINK& link);
+  std::wstring TargetAt(int index, const CHARRANGE& run);
+
+  // Where a listed name was formatted, and the index of its pair in links_.
+  struct TNamedRun {
+    int start = 0;
+    int end = 0;
+    int link = 0;
+  };
 
   // As name=target.
   TStringList links_;
+  // In the order formatted: a later one may cover part of an earlier one.
+  std::vector<TNamedRun> named_runs_;
   std::optional<TWindowProcHook> panel_hook_;
 };
 

@@ -215,6 +215,22 @@ TEST_F(FilesTest, TheCurrentFolderIsCopiedLikeAnyOther) {
   EXPECT_THAT(Tree(L"."), UnorderedElementsAre(L"a", L"sub", L"sub\\b"));
 }
 
+// Its paths grow far beyond MAX_PATH, where the system names no final path under Wine.
+TEST_F(FilesTest, ADeepTreeIsCopiedWholeAndFoundWhole) {
+  std::wstring deepest = L"\\file";
+  for (int level = 0; level < 100; ++level) {
+    MakeFiles({L"from" + deepest});
+    deepest.insert(0, L"\\level");
+  }
+  EXPECT_EQ(funcs_->CopyDir(L"from", L"to"), 1);
+  const auto found = MakeRef<TRecordingList>();
+  funcs_->FindFiles(L"to", found, L"file");
+  ASSERT_EQ(found->calls.size(), 100u);
+  EXPECT_EQ(found->calls.back(), L"to" + deepest.substr(6));
+  funcs_->ClearDir(L"to", true);
+  EXPECT_THAT(Tree(L"to"), IsEmpty());
+}
+
 TEST_F(FilesTest, FoundFilesComeBeforeThoseOfSubfolders) {
   MakeFiles({L"d\\a.xml\\1.xml", L"d\\税.XML", L"d\\b.xmlx"});
   const auto find = [&](const wchar_t* folder, const wchar_t* mask) {

@@ -9,7 +9,7 @@ copies() {
   touch "$1/tree/file" "$1/outside/file"
   ln -s .. "$1/outside/inner/back"
   ln -s "$3" "$1/tree/$2"
-  "$KEELHALL_ROOT/scripts/wine" "$KEELHALL_BIN/folder_tool.exe" copy "$1\\tree" "copies\\$1"
+  test "$("$KEELHALL_ROOT/scripts/wine" "$KEELHALL_BIN/folder_tool.exe" copy "$1\\tree" "copies\\$1" | tr -d "\r")" = 1
   test "$(find "copies/$1" -mindepth 1 -printf '%P\n' | sort | xargs)" = "$4"
 }
 

@@ -1,11 +1,13 @@
 #include "rtl/Files.h"
 
+#include <cstddef>
 #include <optional>
 #include <tuple>
 
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Handles.h"
+#include "rtl/Numbers.h"
 
 #include <objbase.h>
 
@@ -51,7 +53,46 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> IdentityOf(HANDLE file) {
   return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
 }
 
+// The open file's path on its volume, in the kind of name asked for, or nothing.
+std::optional<std::wstring> NameOnVolume(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind) {
+  std::vector<std::byte> buffer(sizeof(FILE_NAME_INFO) + MAX_PATH * sizeof(wchar_t));
+  for (;;) {
+    const auto* name = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+    if (GetFileInformationByHandleEx(file, kind, buffer.data(), static_cast<DWORD>(buffer.size())))
+      return std::wstring(name->FileName, name->FileNameLength / sizeof(wchar_t));
+    const size_t needed = sizeof(FILE_NAME_INFO) + name->FileNameLength;
+    if (GetLastError() != ERROR_MORE_DATA || needed <= buffer.size()) return std::nullopt;
+    buffer.resize(needed);
+  }
+}
+
+// Where the open file really is, every link on the way resolved: its volume's serial number and its path on
+// the volume. The system's final path would name it too, but Wine gives none longer than MAX_PATH. The
+// normalized name spells every folder in full, where the name as opened may hold short names; only Windows 8
+// and later know it.
+std::wstring PlaceOf(HANDLE file) {
+  constexpr auto kNormalizedName = static_cast<FILE_INFO_BY_HANDLE_CLASS>(24);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return {};
+  std::optional<std::wstring> name = NameOnVolume(file, kNormalizedName);
+  if (!name) name = NameOnVolume(file, FileNameInfo);
+  return name ? IntToHex(info.dwVolumeSerialNumber, 8) + L':' + *name : L"";
+}
+
+// Opens the entry itself where the system can. Wine opens what a link leads to instead, which its place then
+// shows.
+unique_kernel_handle OpenEntry(const std::wstring& path, DWORD access) {
+  return unique_kernel_handle(
+      CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
 }  // namespace
+
+bool SamePath(std::wstring_view a, std::wstring_view b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                              TRUE) == CSTR_EQUAL;
+}
 
 std::wstring ExtractFilePath(std::wstring_view path) { return std::wstring(path.substr(0, NameStart(path))); }
 
@@ -119,9 +160,13 @@ bool IsSameFile(std::wstring_view a, std::wstring_view b) {
 
 std::optional<std::vector<TFolderEntry>> TryListFolder(std::wstring_view folder) {
   if (!DirectoryExists(folder)) return std::nullopt;
+  return TryListMatches(IncludeTrailingBackslash(folder) + L'*');
+}
+
+std::optional<std::vector<TFolderEntry>> TryListMatches(std::wstring_view pattern) {
   std::vector<TFolderEntry> entries;
   WIN32_FIND_DATAW found;
-  const unique_hfind search(FindFirstFileW((IncludeTrailingBackslash(folder) + L'*').c_str(), &found));
+  const unique_hfind search(FindFirstFileW(std::wstring(pattern).c_str(), &found));
   for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
     const std::wstring_view name = found.cFileName;
     if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes});
@@ -134,6 +179,47 @@ std::optional<std::vector<TFolderEntry>> TryListFolder(std::wstring_view folder)
 
 std::vector<TFolderEntry> ListFolder(std::wstring_view folder) {
   return TryListFolder(folder).value_or(std::vector<TFolderEntry>());
+}
+
+std::wstring RealPath(std::wstring_view path) {
+  const unique_kernel_handle handle = OpenForQuery(path);
+  return handle ? PlaceOf(handle.get()) : L"";
+}
+
+std::optional<TFolderPlace> TFolderPlace::Of(std::wstring_view folder) {
+  const std::wstring real = RealPath(folder);
+  if (real.empty()) return std::nullopt;
+  return TFolderPlace{IncludeTrailingBackslash(folder), IncludeTrailingBackslash(real)};
+}
+
+TFolderPlace TFolderPlace::Child(std::wstring_view name) const {
+  return {std::wstring(Path).append(name).append(1, L'\\'), std::wstring(Real).append(name).append(1, L'\\')};
+}
+
+bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry) {
+  return entry.IsLink() || !SamePath(RealPath(folder.Path + entry.Name), folder.Real + entry.Name);
+}
+
+bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name) {
+  if (name.empty()) {
+    SetLastError(ERROR_INVALID_NAME);
+    return false;
+  }
+  const unique_kernel_handle entry = OpenEntry(std::wstring(folder.Path).append(name), DELETE);
+  if (!entry) return false;
+  if (!SamePath(PlaceOf(entry.get()), std::wstring(folder.Real).append(name))) {
+    SetLastError(ERROR_CANT_ACCESS_FILE);
+    return false;
+  }
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  return SetFileInformationByHandle(entry.get(), FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+bool RemoveEntry(std::wstring_view path) {
+  const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
+  const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
+  if (!folder) return false;
+  return RemoveEntry(*folder, ExtractFileName(full));
 }
 
 std::string ReadFileBytes(std::wstring_view path) {

@@ -23,6 +23,8 @@ std::wstring IncludeTrailingBackslash(std::wstring_view path);
 std::wstring ExcludeTrailingBackslash(std::wstring_view path);
 // The absolute path, without "." and "..".
 std::wstring ExpandFileName(std::wstring_view path);
+// Whether two paths are spelt alike but for the case of letters, as the file system compares names.
+bool SamePath(std::wstring_view a, std::wstring_view b);
 
 // A folder is not a file, and wildcards match nothing.
 bool FileExists(std::wstring_view path);
@@ -45,6 +47,35 @@ struct TFolderEntry {
 // empty.
 std::optional<std::vector<TFolderEntry>> TryListFolder(std::wstring_view folder);
 std::vector<TFolderEntry> ListFolder(std::wstring_view folder);
+// The entries that a name with wildcards matches, or the one that a plain name names.
+std::optional<std::vector<TFolderEntry>> TryListMatches(std::wstring_view pattern);
+
+// Where the file or folder really is, every link on the way resolved, or nothing when it can't be opened. The
+// text serves to compare places: the volume's serial number, ":" and the path on the volume
+// ("4B00A1F2:\a\b").
+std::wstring RealPath(std::wstring_view path);
+
+// A folder of a tree being walked: its path as the caller spelt it, and where it really is. Both end in "\".
+// Every walk that deletes, clears, copies into or searches a tree goes by the rule here: an entry is a link
+// unless it opens at the folder's real place under its own name. That also tells a link to a file that the
+// system does not mark as one (Wine shows it as a plain file) from the file itself.
+struct TFolderPlace {
+  std::wstring Path;
+  std::wstring Real;
+
+  // Nothing when the folder can't be opened. A link given here is followed: the caller named it.
+  static std::optional<TFolderPlace> Of(std::wstring_view folder);
+  // Of an entry that is no link.
+  TFolderPlace Child(std::wstring_view name) const;
+};
+
+// Also true for an entry that can't be opened, such as a link that leads nowhere.
+bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry);
+
+// Removes a file, an empty folder or a link itself, never what a link leads to. Where the system can't remove
+// a link as a link, the link stays and the answer is false, with the reason in GetLastError.
+bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name);
+bool RemoveEntry(std::wstring_view path);
 
 // These raise the errors of TFileStream.
 std::string ReadFileBytes(std::wstring_view path);

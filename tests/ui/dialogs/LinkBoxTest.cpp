@@ -9,15 +9,17 @@
 namespace keelhall {
 namespace {
 
-// For this process alone, the shell opens http addresses with LinkTarget.
+// For this process alone, the shell opens http and mailto addresses with LinkTarget.
 class LinkBox : public TLibraryTest {
  protected:
   LinkBox() {
     RegCreateKeyW(HKEY_CURRENT_USER, kClasses, classes_.put());
     const std::wstring command =
         L'"' + BinaryPath("LinkTarget.exe").wstring() + L"\" \"" + ExpandFileName(kOpened) + L"\" \"%1\"";
-    RegSetKeyValueW(classes_.get(), L"http", L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
-    RegSetValueW(classes_.get(), L"http\\shell\\open\\command", REG_SZ, command.c_str(), 0);
+    for (const std::wstring scheme : {L"http", L"mailto"}) {
+      RegSetKeyValueW(classes_.get(), scheme.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
+      RegSetValueW(classes_.get(), (scheme + L"\\shell\\open\\command").c_str(), REG_SZ, command.c_str(), 0);
+    }
   }
   ~LinkBox() override {
     RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
@@ -86,6 +88,46 @@ TEST_F(LinkBox, ANameOpensItsTargetAndAnAddressItself) {
     }
     user.Click(Find(box, L"btnRight"));
   });
+}
+
+// A program in the current folder, under the name given, that leaves "<name>.ran" when it runs.
+void PlantMarker(const std::wstring& name) {
+  ASSERT_TRUE(CopyFileW(BinaryPath("LinkMarker.exe").c_str(), name.c_str(), TRUE));
+}
+
+// Two names side by side make one run of link text, which names no file to run; nor does a "file:" address.
+TEST_F(LinkBox, AClickOpensTheNameUnderItOrAWebAddressAndRunsNothing) {
+  PlantMarker(L"帮助说明.exe");
+  PlantMarker(L"ran.exe");
+  const std::wstring text =
+      L"请看帮助说明，或 file:///" + ExpandFileName(L"ran.exe") + L" 、 www.c.test 、 mailto:d@e.test ";
+  const auto show = [&] {
+    EXPECT_EQ(UI().AskYesNo(L"url=" + text + L"hplSufix=帮助=http://a.test/1;说明=http://b.test/2", L""), 2);
+  };
+  With(kLinkBox, show, [&](TUser& user, TForm& box) {
+    auto& edit = Find<TRichEdit>(box, L"redtInfo");
+    ASSERT_EQ(edit.Text(), text);
+    user.Screenshot(box, L"link-box.png");
+    DivertShell();
+    // The second character of each.
+    const auto at = [&](const wchar_t* part) { return static_cast<int>(text.find(part)) + 1; };
+    const std::pair<int, const char*> clicks[] = {{at(L"帮助"), "http://a.test/1"},
+                                                  {at(L"说明"), "http://b.test/2"},
+                                                  {at(L"file:"), nullptr},
+                                                  {at(L"www."), "http://www.c.test"},
+                                                  {at(L"mailto:"), "mailto:d@e.test"}};
+    std::string expected;
+    for (const auto& [index, target] : clicks) {
+      user.Click(CharacterAt(edit, index));
+      if (!target) continue;
+      expected += target + std::string("\r\n");
+      user.WaitUntil([&] { return Opened().size() >= expected.size(); });
+      EXPECT_EQ(Opened(), expected);
+    }
+    user.Click(Find(box, L"btnRight"));
+  });
+  EXPECT_FALSE(FileExists(L"帮助说明.exe.ran"));
+  EXPECT_FALSE(FileExists(L"ran.exe.ran"));
 }
 
 TEST_F(LinkBox, AnOddListFormatsNothing) {
