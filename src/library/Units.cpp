@@ -1,7 +1,5 @@
 // The order in which the library's units start at load; they stop in reverse. All of this runs under the
 // loader lock, so GDI+, COM and windows wait for their first use.
-#include <exception>
-
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
@@ -30,8 +28,8 @@ bool Run(void (*step)()) {
   try {
     if (step) step();
     return true;
-  } catch (const std::exception& error) {
-    DebugOutput(L"Keelhall: " + MessageOf(error));
+  } catch (...) {
+    DebugOutput(L"Keelhall: " + CurrentMessage());
     return false;
   }
 }

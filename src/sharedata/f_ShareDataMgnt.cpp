@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/f_HostLink.h"
+#include "frame/f_Logging.h"
 #include "gui/WinControl.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
@@ -166,6 +167,7 @@ void TShareData::SaveTimerTick() {
     InnerSaveToShareMem();
   } catch (...) {
     // Nobody waits for a delayed save, and the next one publishes everything again.
+    DebugLogAndGoOn(L"TShareData.SaveTimerTick");
   }
 }
 

@@ -73,6 +73,7 @@ void TfrmBase::SetXPControls() {
     ApplySkinColors(*this);
   } catch (...) {
     // A window without its skin is better than none.
+    DebugLogAndGoOn(L"TfrmBase.SetXPControls");
   }
   lblSysTitle->Font().SetColor(GetFormTitleFontColor());
 }
