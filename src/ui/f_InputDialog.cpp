@@ -31,6 +31,8 @@ const TClassInfo& TfrmInputDialog::Class() {
 
 }  // namespace
 
+const TClassInfo& InputDialogClass() { return TfrmInputDialog::Class(); }
+
 bool ShowInputDialog(std::wstring_view title, WideString& value, std::wstring_view default_text,
                      bool password) {
   const auto form = Make<TfrmInputDialog>();

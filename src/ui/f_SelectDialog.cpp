@@ -63,6 +63,8 @@ void TfrmSelcetDialog::FormShow() {
 
 }  // namespace
 
+const TClassInfo& SelectDialogClass() { return TfrmSelcetDialog::Class(); }
+
 int ShowSelectDialog(std::wstring_view title, std::wstring_view info, std::wstring_view items,
                      WideString& selected) {
   try {
