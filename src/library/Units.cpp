@@ -54,6 +54,7 @@ bool StartUnits() {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* process_is_ending) {
   if (reason == DLL_PROCESS_ATTACH) return keelhall::StartUnits();
+  // On purpose: units stop only on FreeLibrary, never at the end of the process.
   // At the end of the process the host's objects are gone, and system libraries that were loaded later, such
   // as the rich edit's, have shut down. Destroying a window would call into both.
   if (reason == DLL_PROCESS_DETACH && !process_is_ending) keelhall::StopUnits();

@@ -124,6 +124,7 @@ void TShareData::SaveToStream(TMemoryStream& stream) {
   WriteRecToStream(stream, end.get());
 }
 
+// On purpose: a pair cut short ends the load with False; the whole pairs before it stay.
 bool TShareData::LoadFromStream(TStream& stream) {
   Clear();
   stream.SetPosition(0);

@@ -103,6 +103,7 @@ bool TfrmBase::ForceForeground(HWND window) {
   return IsForeground(window);
 }
 
+// On purpose: a window that grows moves up to keep its bottom inside the work area.
 void TfrmBase::SetHeightWithinWorkArea(int height) {
   const TRect area = Screen().WorkAreaAt(BoundsRect().Center());
   SetBounds(Left(), std::max<int>(std::min<int>(Top(), area.bottom - height), area.top), Width(), height);
@@ -113,6 +114,7 @@ TSize TfrmBase::LargestSize() {
   return {area.Width() - 2 * kScreenMargin, area.Height() - 2 * kScreenMargin};
 }
 
+// On purpose: no window widens past the work area, so every button stays in reach.
 void TfrmBase::Widen(int width) { SetWidth(std::max(Width(), std::min<int>(width, LargestSize().cx))); }
 
 void TfrmBase::FormCreate() {

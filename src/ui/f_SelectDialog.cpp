@@ -76,6 +76,7 @@ int ShowSelectDialog(std::wstring_view title, std::wstring_view info, std::wstri
     selected = Trim(form->cbxItems->Text());
     return 0;
   } catch (const std::exception& error) {
+    // On purpose: a failed selection answers -1.
     DebugOutput(L"[ShowSelectDialog]" + MessageOf(error));
     return -1;
   }

@@ -32,6 +32,7 @@ void TDataSet::Open() {
 void TDataSet::Close() {
   if (!Active()) return;
   CheckNotBusy();
+  // On purpose: Close raises while a field change is being announced.
   // Closing destroys the fields, and the announcement goes on with the changed one and its composite.
   if (announcing_change_) throw EDatabaseError(L"Cannot close a dataset while announcing a field change");
   Notify(OnBeforeClose);
