@@ -154,6 +154,7 @@ void TDataSet::CheckInactive() const {
   if (Active()) throw EDatabaseError(L"Cannot perform this operation on an open dataset");
 }
 
+// On purpose: moving, closing, posting or deleting from such a handler raises.
 // These handlers interrupt work on the cursor or on a buffer, which must still be there when they return.
 void TDataSet::CheckNotBusy() const {
   if (state_ == dsFilter || state_ == dsCalcFields || fields_.Validating())
