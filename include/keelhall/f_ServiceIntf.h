@@ -46,6 +46,7 @@ struct IServiceFactory : IInterface {
 
 // The host registers a window class of this name with CS_GLOBALCLASS. Its window procedure is no code but the
 // address of a TFactoryGetterRec, so no window of the class may be created.
+// Kept: "servcie" is how every host spells the class.
 inline constexpr wchar_t kServiceLibraryClass[] = L"_com.corvana.servcie.nva.servicelibraryclass";
 
 struct TFactoryGetterRec {

@@ -71,7 +71,7 @@ struct IProgressView : IInterface {
   // Adds a row below the others, makes it current and answers its number.
   virtual int AddRow() = 0;
   // Does nothing.
-  virtual void Reserved37() = 0;
+  virtual void Reserved37() {}
   // Back to one empty row.
   virtual void Reset() = 0;
   // Starts a range of 0 to 100 that covers Low to High percent of the present one.

@@ -83,6 +83,7 @@ double RoundFloat(int decimals, double value) {
   return StrToFloat(FormatFloat(pattern, meant, Invariant()), Invariant());
 }
 
+// On purpose: each kind rounds the double itself, not the double cut to fifteen digits first.
 std::wstring FormatFloatByType(double value, int kind) {
   switch (kind) {
     case 2:

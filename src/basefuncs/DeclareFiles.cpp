@@ -9,6 +9,7 @@ namespace keelhall {
 
 bool MakeDeclareFile(std::wstring_view source, std::wstring_view dest) {
   constexpr int kDatMode = 1;
+  // On purpose: a name that GBK cannot hold answers False and touches nothing.
   // The host works with GBK names. It could not use these, and the old file would go for nothing.
   if (ThroughGbk(source) != source || ThroughGbk(dest) != dest) return false;
   ForceDirectories(ExtractFilePath(dest));

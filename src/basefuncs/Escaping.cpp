@@ -46,6 +46,7 @@ std::wstring EvenOutApostrophes(std::wstring_view text) {
   return unpaired ? result + L'\'' : result;
 }
 
+// On purpose: URLDecode keeps surrogate pairs whole.
 // Removes and gives the units above `limit` that `text` starts with, so that surrogate pairs stay together.
 std::wstring_view TakeRunAbove(std::wstring_view& text, wchar_t limit) {
   const std::wstring_view run(text.begin(),
@@ -83,6 +84,7 @@ std::wstring FormatQuoted(std::wstring_view format, std::span<const TFormatArg> 
   try {
     marked = WideFormat(rewritten, args);
   } catch (const EConvertError& error) {
+    // On purpose: the error quotes the caller's format.
     // The caller knows its own format, not the marks.
     throw EConvertError(WideReplace(error.Message(), rewritten, format));
   }

@@ -50,6 +50,7 @@ std::optional<int> RemoveLinksFirst(std::wstring_view path) {
 }
 
 int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_view log_prefix) {
+  // On purpose: a path with "?" deletes nothing, as the shell deleted other files for it.
   // A "?" is what GBK leaves of a character that it lacks, and the shell would take it for any character.
   const bool named = !IsBlank(path) && path.find(L'?') == path.npos;
   const std::wstring list = std::wstring(path) + L'\0';
@@ -205,6 +206,7 @@ void ClearDir(std::wstring_view path, bool recursive) {
   if (const auto folder = TFolderPlace::Of(path)) ClearFolder(*folder, recursive);
 }
 
+// On purpose: false for a source that can't be listed or a target that can't be made.
 bool CopyDir(std::wstring_view source, std::wstring_view dest) {
   if (IsBlank(source) || IsBlank(dest)) return false;
   const std::wstring from = IncludeTrailingBackslash(Trim(source));

@@ -25,6 +25,7 @@ void VariantToStream(const Variant& data, IStreamInf& stream) {
 Variant StreamToVariant(IStreamInf& stream) {
   const int64_t reported = stream.GetSize();
   if (reported < 0) throw EReadError(L"Stream read error");
+  // On purpose: a stream too large for a byte array is refused rather than read in part.
   // Read counts in 32 bits, and so do a byte array's bounds.
   if (reported > std::numeric_limits<int>::max()) throw EReadError(L"Stream too large to read into memory");
   const int size = static_cast<int>(reported);

@@ -42,6 +42,7 @@ DWORD EndProcess(DWORD id) {
   }
   DWORD exit_code = 0;
   GetExitCodeProcess(process.get(), &exit_code);
+  // On purpose: the real error is logged, and a process that outlasts the wait counts as a failure.
   const DWORD error = TerminateProcess(process.get(), exit_code) ? WAIT_TIMEOUT : GetLastError();
   return WaitForSingleObject(process.get(), kEndTimeoutMs) == WAIT_OBJECT_0 ? ERROR_SUCCESS : error;
 }

@@ -20,6 +20,7 @@ void TQzMutiLock::Lock() {
 
 void TQzMutiLock::Unlock() {
   const std::lock_guard guard(guard_);
+  // On purpose: Unlock of a free lock does nothing.
   // Signalling a free lock could let a second thread in beside one that has just passed the wait.
   if (count_ == 0 || --count_ > 0) return;
   owner_ = 0;

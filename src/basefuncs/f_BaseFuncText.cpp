@@ -41,6 +41,7 @@ WideString TBaseFuncs::ReadParam(const WideString& s, const WideString& key) {
   return GetParamValue(ThroughGbk(s), ThroughGbk(key));
 }
 
+// Kept: HasParam searches the wide text, while ReadParam and WriteParam go through GBK.
 bool TBaseFuncs::HasParam(const WideString& s, const WideString& key) { return keelhall::HasParam(s, key); }
 
 void TBaseFuncs::DeleteParam(WideString& s, const WideString& key) {

@@ -20,6 +20,7 @@ constexpr wchar_t kCopyKey = 3;
 constexpr wchar_t kPasteKey = 22;
 constexpr wchar_t kCutKey = 24;
 
+// On purpose: the numbers use "." whatever the locale's decimal separator.
 // The key filter lets only "." through, so the numbers are written and read with it in every locale, as
 // the amounts of the base functions are.
 constexpr wchar_t kDecimalPoint = L'.';
@@ -144,6 +145,7 @@ void TNVAEdit::KeyPress(wchar_t& key) {
 
 bool TNVAEdit::AcceptsKey(wchar_t key) {
   if (key == kCopyKey || key == VK_BACK) return true;
+  // On purpose: the key filter does not count the selected text.
   // The selection is about to go: "-5" typed over "-3" must not become "5".
   const std::wstring kept = Text().erase(SelStart(), SelLength());
   const std::wstring_view typed(&key, 1);
@@ -224,6 +226,7 @@ void TNVAEdit::SetParent(TWinControl* parent) {
   AdjustTextRect();
 }
 
+// On purpose: a password's edit is single-line, so the password never shows in the clear.
 // The text is centred with a formatting rectangle, which only a multi-line edit has. But that kind shows a
 // password in the clear, so a password's edit is centred by a wide frame of its own instead.
 void TNVAEdit::CreateParams(TCreateParams& params) const {

@@ -1,6 +1,7 @@
 #include "controls/NVAGrafx.h"
 
 #include "controls/trovGrafx.h"
+#include "frame/f_Logging.h"
 
 namespace keelhall {
 
@@ -8,7 +9,8 @@ void DrawParentBackground(TWinControl& control, HDC dc, bool invalidate_parent) 
   try {
     PaintParentBackground(control, dc, invalidate_parent);
   } catch (...) {
-    // The parent meets the same failure when it paints itself, and reports it then.
+    // The control paints on without its parent's background.
+    DebugLogAndGoOn(L"DrawParentBackground");
   }
 }
 

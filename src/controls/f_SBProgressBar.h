@@ -54,6 +54,7 @@ class TSBProgressBar : public TGraphicControl {
   void SetBaseInnerLowColor(TColor value) { Change(trough_low_color_, value); }
   TColor InnerHighColor() const { return fill_high_color_; }
   void SetInnerHighColor(TColor value) { Change(fill_high_color_, value); }
+  // Kept: the capital O is the published name, which definitions and callers use.
   TColor InnerLowCOlor() const { return fill_low_color_; }
   void SetInnerLowCOlor(TColor value) { Change(fill_low_color_, value); }
 

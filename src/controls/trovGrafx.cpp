@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "frame/f_Logging.h"
 #include "gui/Bitmap.h"
 #include "gui/CustomControl.h"
 
@@ -262,6 +263,7 @@ void PaintParentBackground(TWinControl& control, HDC dc, bool invalidate_parent)
       control.PaintParentTo(dc);
     } catch (...) {
       // A half-built parent must not stop the form from being edited.
+      DebugLogAndGoOn(L"PaintParentBackground");
     }
     return;
   }

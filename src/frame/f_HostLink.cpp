@@ -110,6 +110,7 @@ Ref<IGlobalAccess> GetGlobalAccess() {
   return access;
 }
 
+// On purpose: a part that the host answers null for is a named error, not a null to call later.
 Ref<IGlobalCryptService> GetGlobalCryptService() {
   return PartOfGlobalAccess(&IGlobalAccess::GetCryptService, L"获取全局加密服务接口失败！");
 }
@@ -122,6 +123,7 @@ Ref<IGlobalDeclareInfo> GetGlobalDeclareInfo() {
   return PartOfGlobalAccess(&IGlobalAccess::GetDeclareInfo, L"获取全局申报信息接口失败！");
 }
 
+// On purpose: the cache forgets the object as it dies, so no shut-down code finds it dangling.
 void ForgetDefaultBaseFuncs(const IBaseFuncs* funcs) {
   if (default_base_funcs == funcs) default_base_funcs = nullptr;
 }

@@ -41,4 +41,12 @@ void DebugLogFailure(std::wstring_view method_name, const std::exception& error)
   DebugLogError(L"[" + std::wstring(method_name) + L"]" + MessageOf(error));
 }
 
+void DebugLogAndGoOn(std::wstring_view place) noexcept {
+  try {
+    DebugLogError(L"[" + std::wstring(place) + L"]" + CurrentMessage());
+  } catch (...) {
+    OutputDebugStringW(L"Keelhall: a failure could not be logged");
+  }
+}
+
 }  // namespace keelhall

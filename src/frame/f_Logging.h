@@ -17,4 +17,8 @@ void DebugLogError(std::wstring_view text, std::wstring_view data = {}, int leve
 // Logs a caught failure in the library's convention: "[TBaseFuncs.UnZipFilePwd]" and the message.
 void DebugLogFailure(std::wstring_view method_name, const std::exception& error);
 
+// For a catch block after which the library goes on: "[place]" and the message of the failure being handled,
+// which would otherwise leave no trace. Raises nothing, even when the host's debugger does.
+void DebugLogAndGoOn(std::wstring_view place) noexcept;
+
 }  // namespace keelhall

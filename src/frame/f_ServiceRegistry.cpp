@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/f_HostLink.h"
+#include "frame/f_Logging.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Files.h"
 #include "rtl/Format.h"
@@ -25,12 +26,13 @@ void AddProc(std::vector<TServiceProc>& procs, TServiceProc proc) {
 }
 
 // The list is a copy, since a procedure may add others.
-void RunEach(std::vector<TServiceProc> procs) {
+void RunEach(std::wstring_view place, std::vector<TServiceProc> procs) {
   for (const TServiceProc proc : procs) {
     try {
       proc();
     } catch (...) {
       // One failing service must keep neither the others nor the host from going on.
+      DebugLogAndGoOn(place);
     }
   }
 }
@@ -66,6 +68,7 @@ void UnregisterServiceClass(const WideString& name) {
     if (const int index = list ? list->IndexOf(name) : -1; index >= 0) list->Delete(index);
   } catch (...) {
     // The host may be half shut down by now.
+    DebugLogAndGoOn(L"UnregisterServiceClass");
   }
 }
 
@@ -77,10 +80,8 @@ const TServiceClass* GetServiceClass(const WideString& class_name, WideString& e
     const Ref<INamedClassList> list = GetServiceClassList();
     if (const int index = list ? list->IndexOf(class_name) : -1; index >= 0) return list->GetObject(index);
     error_text = WideFormat(L"%s服务不存在或尚未注册！", class_name);
-  } catch (const std::exception& error) {
-    error_text = MessageOf(error);
   } catch (...) {
-    error_text = L"Unknown exception";
+    error_text = CurrentMessage();
   }
   return nullptr;
 }
@@ -92,10 +93,10 @@ void AddServiceFinalProc(TServiceProc proc) { AddProc(state.final_procs, proc); 
 void ServicesInit(std::wstring_view params) {
   state.dll_path = GetParamValue(ThroughGbk(params), L"SERVICEDLL");
   state.dll_folder = ExtractFilePath(state.dll_path);
-  RunEach(state.init_procs);
+  RunEach(L"ServicesInit", state.init_procs);
 }
 
-void ServicesFinal() { RunEach({state.final_procs.rbegin(), state.final_procs.rend()}); }
+void ServicesFinal() { RunEach(L"ServicesFinal", {state.final_procs.rbegin(), state.final_procs.rend()}); }
 
 const std::wstring& ServiceDllPath() { return state.dll_path; }
 

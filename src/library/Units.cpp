@@ -1,7 +1,5 @@
 // The order in which the library's units start at load; they stop in reverse. All of this runs under the
 // loader lock, so GDI+, COM and windows wait for their first use.
-#include <exception>
-
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
 #include "rtl/Exceptions.h"
@@ -30,8 +28,8 @@ bool Run(void (*step)()) {
   try {
     if (step) step();
     return true;
-  } catch (const std::exception& error) {
-    DebugOutput(L"Keelhall: " + MessageOf(error));
+  } catch (...) {
+    DebugOutput(L"Keelhall: " + CurrentMessage());
     return false;
   }
 }
@@ -56,6 +54,7 @@ bool StartUnits() {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* process_is_ending) {
   if (reason == DLL_PROCESS_ATTACH) return keelhall::StartUnits();
+  // On purpose: units stop only on FreeLibrary, never at the end of the process.
   // At the end of the process the host's objects are gone, and system libraries that were loaded later, such
   // as the rich edit's, have shut down. Destroying a window would call into both.
   if (reason == DLL_PROCESS_DETACH && !process_is_ending) keelhall::StopUnits();

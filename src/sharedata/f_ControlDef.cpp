@@ -1,5 +1,6 @@
 #include "sharedata/f_ControlDef.h"
 
+#include "frame/f_Logging.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
 #include "sharedata/f_ShareDataLog.h"
@@ -49,6 +50,7 @@ void TControlDef::RectTimerTick() {
     if (TWinControl* control = std::exchange(pending_control_, nullptr)) TakeRect(*control);
   } catch (...) {
     // The command keeps the rectangle that it had.
+    DebugLogAndGoOn(L"TControlDef.RectTimerTick");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/f_HostLink.h"
+#include "frame/f_Logging.h"
 #include "gui/WinControl.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
@@ -123,6 +124,7 @@ void TShareData::SaveToStream(TMemoryStream& stream) {
   WriteRecToStream(stream, end.get());
 }
 
+// On purpose: a pair cut short ends the load with False; the whole pairs before it stay.
 bool TShareData::LoadFromStream(TStream& stream) {
   Clear();
   stream.SetPosition(0);
@@ -166,6 +168,7 @@ void TShareData::SaveTimerTick() {
     InnerSaveToShareMem();
   } catch (...) {
     // Nobody waits for a delayed save, and the next one publishes everything again.
+    DebugLogAndGoOn(L"TShareData.SaveTimerTick");
   }
 }
 

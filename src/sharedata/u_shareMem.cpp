@@ -31,6 +31,7 @@ bool TShareMem::Open() {
     Close();
     return false;
   }
+  // On purpose: a smaller block that another process made limits what is read and written.
   memory_ = {static_cast<char*>(view_.get()), std::min<size_t>(region.RegionSize, GetSize())};
   return true;
 }

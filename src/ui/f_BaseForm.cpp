@@ -73,6 +73,7 @@ void TfrmBase::SetXPControls() {
     ApplySkinColors(*this);
   } catch (...) {
     // A window without its skin is better than none.
+    DebugLogAndGoOn(L"TfrmBase.SetXPControls");
   }
   lblSysTitle->Font().SetColor(GetFormTitleFontColor());
 }
@@ -102,6 +103,7 @@ bool TfrmBase::ForceForeground(HWND window) {
   return IsForeground(window);
 }
 
+// On purpose: every place and size the library gives a window keeps it inside its monitor's work area.
 void TfrmBase::SetBounds(int left, int top, int width, int height) {
   if (IsLoading() || Parent() || WindowState() != wsNormal) return TForm::SetBounds(left, top, width, height);
   const TRect area = Screen().WorkAreaAt(Bounds(left, top, width, height).Center());
@@ -118,6 +120,7 @@ TSize TfrmBase::LargestSize() const {
   return {area.Width() - 2 * kScreenMargin, area.Height() - 2 * kScreenMargin};
 }
 
+// On purpose: no window widens past the work area, so every button stays in reach.
 void TfrmBase::Widen(int width) { SetWidth(std::max(Width(), std::min<int>(width, LargestSize().cx))); }
 
 void TfrmBase::FormCreate() {

@@ -65,6 +65,7 @@ bool TCommonForm::CountHide() {
   return show_count_ == 0;
 }
 
+// On purpose: a busy window refuses a close that its host did not ask for.
 // The host's Hide does not ask the form, so only the others are refused.
 void TCommonForm::RefuseCloseWhileShown() {
   form_->OnClose = [this](TObject*, TCloseAction& action) { action = show_count_ > 0 ? caNone : caHide; };

@@ -16,6 +16,7 @@ class TfrmInputDialog : public TfrmOkCancel {
  protected:
   void FormShow() override {
     TfrmOkCancel::FormShow();
+    // On purpose: a password is never published.
     // Any process can read what is published.
     Publish(edtText->PasswordChar() ? L"" : edtText->Text(), L"edttext", *edtText, ckEdit, L"输入框");
   }
@@ -30,6 +31,8 @@ const TClassInfo& TfrmInputDialog::Class() {
 }
 
 }  // namespace
+
+const TClassInfo& InputDialogClass() { return TfrmInputDialog::Class(); }
 
 bool ShowInputDialog(std::wstring_view title, WideString& value, std::wstring_view default_text,
                      bool password) {

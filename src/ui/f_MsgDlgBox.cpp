@@ -21,6 +21,7 @@ bool RemovePrefix(std::wstring_view& text, std::wstring_view prefix) {
   return true;
 }
 
+// On purpose: html=, htmlfile= and json= details show as text while no web class is set.
 TContentKind TakeContentKind(std::wstring_view& message, std::wstring_view& detail) {
   if (RemovePrefix(detail, L"html=")) return TContentKind::kHtml;
   if (RemovePrefix(detail, L"htmlfile=")) return TContentKind::kHtmlFile;

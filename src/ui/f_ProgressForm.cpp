@@ -41,6 +41,7 @@ TProgressForm::TProgressForm(TComponent* owner)
   AddRow();
 }
 
+// Kept: rows are found again by name, pbBar0 and lblPrompt0 on, as a host that searches finds them.
 TSBProgressBar* TProgressForm::Bar(int row) const {
   return dynamic_cast<TSBProgressBar*>(FindComponentByName(RowName(L"pbBar", row), pnlClient));
 }
@@ -249,7 +250,7 @@ void TProgressForm::RefreshRow(int row) {
   if (TLabel* label = PromptLabel(row)) label->SetCaption(state.prompt + state.time_left + dots_.Text());
 }
 
-// The bar's Tag counts the ticks since it last moved.
+// Kept: the bar's published Tag counts the ticks since it last moved, and what reads the bar sees it.
 std::wstring TProgressForm::FormatTimeLeft(int delta, const std::wstring& previous,
                                            TSBProgressBar& bar) const {
   if (!show_time_left_ || bar.Max() < bar.Min() || bar.Max() < bar.Progress()) return {};

@@ -21,6 +21,7 @@ constexpr int kSlideTime = 500;
 constexpr int kSlideStep = 15;
 constexpr int kFollowInterval = 50;
 
+// Kept: the position timer's published Tag, not a field of the form, holds the toast's state.
 // The position timer's tag is either the first, or the number of times that it will still look for a move.
 constexpr int kSlidingTag = 100;
 constexpr int kFollowChecks = 3;
@@ -201,6 +202,7 @@ void TfrmQZPopup::Slide() {
     return;
   }
   Reposition(0);
+  // On purpose: a notification's countdown starts once it can be seen.
   // A countdown that runs began when its notification showed; one that came while the toast slid in starts
   // now.
   if (!tmrAutoClose->Enabled()) StartCountdown();

@@ -63,6 +63,8 @@ void TfrmSelcetDialog::FormShow() {
 
 }  // namespace
 
+const TClassInfo& SelectDialogClass() { return TfrmSelcetDialog::Class(); }
+
 int ShowSelectDialog(std::wstring_view title, std::wstring_view info, std::wstring_view items,
                      WideString& selected) {
   try {
@@ -74,6 +76,7 @@ int ShowSelectDialog(std::wstring_view title, std::wstring_view info, std::wstri
     selected = Trim(form->cbxItems->Text());
     return 0;
   } catch (const std::exception& error) {
+    // On purpose: a failed selection answers -1.
     DebugOutput(L"[ShowSelectDialog]" + MessageOf(error));
     return -1;
   }

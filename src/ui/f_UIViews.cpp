@@ -87,7 +87,6 @@ class TDefalutProgressView : public TView<IProgressView, TProgressForm> {
     TView::Hide();
   }
   int AddRow() override { return form_.AddRow(); }
-  void Reserved37() override {}
   void Reset() override { form_.Reset(); }
   void PushRange(int low, int high) override { form_.PushRange(low, high); }
   void PopRange() override { form_.PopRange(); }

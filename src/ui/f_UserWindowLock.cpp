@@ -29,6 +29,7 @@ void TUserWindowLock::Lock() {
   target_.SetEnabled(false);
 }
 
+// On purpose: with several busy windows up, the last one to go enables the host's window.
 void TUserWindowLock::Unlock() {
   if (!std::erase(held_locks, this)) target_ = ChooseTarget();
   if (std::ranges::any_of(held_locks, [this](const auto* lock) { return lock->target_ == target_; })) return;

@@ -52,6 +52,9 @@ TEST_F(ServiceRegistry, RunsEachProcedureOnceInOrderWhateverTheOthersRaise) {
   EXPECT_EQ(trace, "abc");
   ServicesFinal();
   EXPECT_EQ(trace, "abccba");
+  EXPECT_THAT(LoggedErrors(),
+              testing::ElementsAre(L"[ServicesInit]broken", L"[ServicesInit]Unknown exception",
+                                   L"[ServicesFinal]Unknown exception", L"[ServicesFinal]broken"));
 }
 
 TEST_F(ServiceRegistry, AProcedureAddedDuringInitWaitsForTheNextOne) {

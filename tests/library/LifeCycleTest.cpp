@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frame/f_HostLink.h"
 #include "gui/Application.h"
 #include "rtl/Files.h"
@@ -127,6 +129,50 @@ TEST_F(LifeCycle, AFailureInStartUpStaysInTheLibraryAndInitCanBeRepeated) {
   EXPECT_NE(library.GetServiceClass(kBaseFuncsName, error), nullptr);
   library.ServicesFinal();
   EXPECT_EQ(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+}
+
+// A class list that refuses the UI service's name, as a host's full or broken list might.
+class TRefusingClassList final : public Implements<INamedClassList> {
+ public:
+  const TServiceClass* GetObject(int index) override { return classes_.at(index).second; }
+  void SetObject(int index, const TServiceClass* service_class) override {
+    classes_.at(index).second = service_class;
+  }
+  void AddObject(const WideString& name, const TServiceClass* service_class) override {
+    if (name == GuidToString(IUIService::kIID)) throw Exception(L"类表已满");
+    classes_.emplace_back(name.str(), service_class);
+  }
+  int IndexOf(const WideString& name) override {
+    const auto found = std::ranges::find(classes_, name.str(), &TEntry::first);
+    return found == classes_.end() ? -1 : static_cast<int>(found - classes_.begin());
+  }
+  void Delete(int index) override { classes_.erase(classes_.begin() + index); }
+
+ private:
+  using TEntry = std::pair<std::wstring, const TServiceClass*>;
+  std::vector<TEntry> classes_;
+};
+
+class TRefusingFactory final : public THostFactory {
+ public:
+  using THostFactory::THostFactory;
+  void GetRegistry(Ref<IHostRegistry>& registry) override { registry = registry_; }
+
+ private:
+  struct TRegistry final : Implements<IHostRegistry> {
+    void GetNamedClassList(int, Ref<INamedClassList>& list) override { list = classes; }
+    const Ref<INamedClassList> classes = MakeRef<TRefusingClassList>();
+  };
+  const Ref<IHostRegistry> registry_ = MakeRef<TRegistry>();
+};
+
+TEST_F(LifeCycle, AServiceWhoseStartUpRaisesIsNamedToTheDebuggerAndTheOthersStart) {
+  host_.Factory = MakeRef<TRefusingFactory>(host_.Debugger, host_.GlobalAccess);
+  const TLibrary library(host_);
+  WideString error;
+  EXPECT_NE(library.GetServiceClass(kBaseFuncsName, error), nullptr);
+  EXPECT_EQ(library.GetServiceClass(GuidToString(IUIService::kIID), error), nullptr);
+  EXPECT_THAT(LoggedErrors(), testing::ElementsAre(L"[ServicesInit]类表已满"));
 }
 
 TEST_F(LifeCycle, TheSampleHostDoesNotUnloadUnderAnExceptionOfTheLibrary) {

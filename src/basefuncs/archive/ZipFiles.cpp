@@ -46,6 +46,7 @@ class TPendingFiles {
       const auto [known, is_new] = by_name_.emplace(WideUpperCase(ExtractFileName(path)), path);
       if (is_new) {
         names_.push_back(known->first);
+        // On purpose: two files of one bare name fail the zip, since one of them would be lost.
       } else if (!IsSameFile(path, known->second)) {
         throw EArchiveError(L"要压缩的文件重名：" + path);
       }
@@ -84,6 +85,7 @@ void PackFile(TZipWriter& writer, const std::wstring& path, std::string_view pas
   writer.Add(std::move(entry), SourceOf(file), password);
 }
 
+// On purpose: a Unix-made entry with a mode is a folder by that mode, whatever its DOS bit says.
 // Some writers mark a folder by its attributes alone, which mean what the system that made the entry says.
 // Unix and its kin keep a mode in the upper half, and leave the DOS attributes below it to chance; without a
 // mode, those are all there is.

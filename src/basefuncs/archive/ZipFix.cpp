@@ -27,6 +27,7 @@ const TClassInfo& TZipFix::Class() {
   return info;
 }
 
+// On purpose: the repair refuses to write over the archive that it reads.
 void TZipFix::Fix(const std::wstring& in_file, const std::wstring& out_file) {
   if (IsSameFile(in_file, out_file)) throw EArchiveError(L"修复结果不能覆盖原压缩包：" + in_file);
   TFileStream output(out_file, TFileMode::Create);

@@ -42,6 +42,7 @@ bool EndsWithinLocalHeader(const std::wstring& zip_name) {
   return file.ReadToEnd().find(kZipLocalSignature) != std::string::npos;
 }
 
+// On purpose: unpacking fails when the repair would lose entries without a word.
 // The repair can't miss what it does not see: an entry on another disk, or one whose header is wiped out or
 // cut short. The damaged archive's own directory, or else its last bytes, tell of them.
 bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_name) {

@@ -27,6 +27,7 @@ std::string ReadForCipher(const std::wstring& file_name) {
   return bytes;
 }
 
+// On purpose: the padding is removed only when it is exact, and a source goes only after that.
 std::optional<std::string_view> WithoutPadding(std::string_view padded) {
   if (padded.empty()) return std::nullopt;
   const std::size_t count = static_cast<std::uint8_t>(padded.back());
@@ -36,6 +37,7 @@ std::optional<std::string_view> WithoutPadding(std::string_view padded) {
   return padded.substr(0, padded.size() - count);
 }
 
+// On purpose: a decryption that leaves nothing answers False.
 bool WritePlaintext(const std::wstring& dest, std::string_view padded) {
   const auto write = [&](std::string_view plaintext) {
     WriteFileBytes(dest, plaintext);

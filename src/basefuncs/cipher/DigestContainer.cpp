@@ -74,6 +74,7 @@ std::wstring ReserveIntermediate(const std::wstring& folder) {
   }
 }
 
+// On purpose: a container that can't be read answers -1, not damaged.
 // The name of a file that holds the ciphertext, or nothing when the digest doesn't match. A source that
 // can't be read whole raises: that is no sign of damage. A file that can't be written whole is left out, so
 // that its decryption fails rather than give a cut result.

@@ -40,7 +40,8 @@ std::string& TMemBlobStream::Text() {
   return table_.ActiveBuffer().texts[table_.layout_.TextIndex(field_)];
 }
 
-// The record counts as modified at once, or a move while the stream is open would cancel what was written.
+// On purpose: the record counts as modified at once, or a move while the stream is open would cancel what was
+// written.
 std::string& TMemBlobStream::TextToChange() {
   if (mode_ == bmRead) throw EWriteError(L"The stream was opened for reading");
   std::string& text = Text();

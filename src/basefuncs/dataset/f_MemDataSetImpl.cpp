@@ -149,6 +149,7 @@ int TMemoryTable::GetRecNo() {
   return position_ == -1 && records_.Count() > 0 ? 1 : position_ + 1;
 }
 
+// On purpose: the record being edited is posted or cancelled first, never overwritten.
 void TMemoryTable::SetRecNo(int number) {
   if (number < 1 || number > records_.Count()) return;
   CheckBrowseMode();
@@ -171,8 +172,8 @@ bool TMemoryTable::InternalGotoBookmark(std::int32_t bookmark) {
   return false;
 }
 
-// The filter is not asked: were it to reject the buffer's record by now, a post or a delete would hit
-// another.
+// On purpose: the filter is not asked: were it to reject the buffer's record by now, a post or a delete would
+// hit another.
 void TMemoryTable::InternalSetToRecord(const TRecordBuffer& buffer) {
   position_ = records_.IndexOf(buffer.bookmark, position_);
   if (position_ < 0) throw EDatabaseError(L"No data found");

@@ -32,6 +32,7 @@ void TDataSet::Open() {
 void TDataSet::Close() {
   if (!Active()) return;
   CheckNotBusy();
+  // On purpose: Close raises while a field change is being announced.
   // Closing destroys the fields, and the announcement goes on with the changed one and its composite.
   if (announcing_change_) throw EDatabaseError(L"Cannot close a dataset while announcing a field change");
   Notify(OnBeforeClose);
@@ -153,6 +154,7 @@ void TDataSet::CheckInactive() const {
   if (Active()) throw EDatabaseError(L"Cannot perform this operation on an open dataset");
 }
 
+// On purpose: moving, closing, posting or deleting from such a handler raises.
 // These handlers interrupt work on the cursor or on a buffer, which must still be there when they return.
 void TDataSet::CheckNotBusy() const {
   if (state_ == dsFilter || state_ == dsCalcFields || fields_.Validating())

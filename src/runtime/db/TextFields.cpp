@@ -48,7 +48,7 @@ class TTextField : public TField {
   }
 
  private:
-  // A number may lose decimals; cut anywhere else it would be another number.
+  // On purpose: a number may lose decimals; cut anywhere else it would be another number, so that raises.
   void SetNumber(const std::wstring& number) {
     const bool has_exponent = number.find(L'E') != number.npos;
     const size_t needed =

@@ -142,6 +142,12 @@ void Nest(TComponent& component, TComponent& outer) {
   }
 }
 
+bool IsComponentField(const TPropInfo& property) {
+  const auto class_of = property.type.class_info;
+  return property.field && property.type.kind == tkClass && class_of &&
+         class_of().InheritsFrom(TComponent::Class());
+}
+
 class TFormReader {
  public:
   explicit TFormReader(TComponent& root) : root_(root) {}
@@ -167,6 +173,18 @@ class TFormReader {
     root_.BeginLoading();
     ReadComponent(root_, definition);
     for (const auto& resolve : std::exchange(references_, {})) resolve();
+  }
+
+  // Only a form that has a definition has component fields to fill.
+  void CheckFields() const {
+    if (form_name_.empty()) return;
+    for (const TPropInfo* field : root_.ClassInfo().Properties()) {
+      if (!IsComponentField(*field) || field->may_stay_empty) continue;
+      if (!std::any_cast<TPersistent*>(field->Get(root_))) {
+        throw EReadError(L"Form " + root_.ClassName() + L", " + std::wstring(field->name) +
+                         L": the definition has no component of this name");
+      }
+    }
   }
 
   void Finish() {
@@ -300,12 +318,14 @@ class TFormReader {
 void ReadFormDefinition(TComponent& root) {
   TFormReader reader(root);
   reader.ReadClass(root.ClassInfo());
+  reader.CheckFields();
   reader.Finish();
 }
 
 void ReadFormDefinition(TComponent& root, std::string_view text) {
   TFormReader reader(root);
   reader.Read(root.ClassName(), text, GetModuleHandleW(nullptr));
+  reader.CheckFields();
   reader.Finish();
 }
 

@@ -24,8 +24,10 @@
 // set in the order written, and names ignore case.
 //
 // A published field with a component's name, `Property(L"pnlBody", &TfrmLogin::pnlBody)`, receives the
-// component. The types of these fields are also how classes are found: a definition can use any class that
-// one of them has, and those of this folder. So no list of classes outlives the DLL that holds them.
+// component. Once the definitions are read, a form's component field that is still empty fails the reading,
+// unless it is declared `.MayStayEmpty()`: a component renamed in the definition alone fails here, not later
+// and far away. The types of these fields are also how classes are found: a definition can use any class
+// that one of them has, and those of this folder. So no list of classes outlives the DLL that holds them.
 #pragma once
 
 #include <string_view>
@@ -35,7 +37,8 @@
 namespace keelhall {
 
 // Reads the definitions of the root's class and its ancestors, and then calls every component's Loaded, the
-// root's last. A bad definition raises EReadError, which names the form, the line and the property.
+// root's last. A bad definition raises EReadError, which names the form, the line and the property, or the
+// form and the component field that it leaves empty.
 void ReadFormDefinition(TComponent& root);
 
 // The same for one definition that is no resource. Its pictures are the program's.

@@ -73,6 +73,7 @@ void TMemo::LoadFromMemory(std::string_view bytes) { SetText(FromGbk(bytes)); }
 
 void TMemo::LoadFromFile(std::wstring_view file_name) { LoadFromMemory(ReadFileBytes(file_name)); }
 
+// On purpose: the file is replaced in one step, so a failed save keeps the old one.
 void TMemo::SaveToFile(std::wstring_view file_name) const {
   try {
     TStringList lines;

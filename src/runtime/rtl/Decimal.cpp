@@ -48,6 +48,7 @@ TDecimal Shortest(T value) {
   return TDecimal::Parse(std::wstring(text.data(), end), L'.').value();
 }
 
+// On purpose: places past a double's precision come from its shortest decimal, not its noise.
 // The decimal to round when `count` digits of `value` are wanted.
 TDecimal Intended(long double value, const TDecimal& exact, int count, bool own_digits) {
   const TDecimal safe = exact.Rounded(kSafeDigits);

@@ -29,6 +29,16 @@ std::wstring SysErrorMessage(uint32_t error_code) {
 
 std::wstring MessageOf(const std::exception& error) { return FromUtf8(error.what()); }
 
+std::wstring CurrentMessage() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return MessageOf(error);
+  } catch (...) {
+    return L"Unknown exception";
+  }
+}
+
 void DebugOutput(const std::wstring& line) { OutputDebugStringW(line.c_str()); }
 
 }  // namespace keelhall

@@ -63,6 +63,9 @@ std::wstring SysErrorMessage(uint32_t error_code);
 // that exhausted memory is one of them.
 std::wstring MessageOf(const std::exception& error);
 
+// The message of the exception being handled, also of one that is no std::exception. Only for a catch block.
+std::wstring CurrentMessage();
+
 // Writes one line to the system's debug output.
 void DebugOutput(const std::wstring& line);
 

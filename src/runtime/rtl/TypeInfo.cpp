@@ -77,6 +77,11 @@ TPropInfo TPropInfo::OfType(std::string_view type_name) && {
   return std::move(*this);
 }
 
+TPropInfo TPropInfo::MayStayEmpty() && {
+  may_stay_empty = true;
+  return std::move(*this);
+}
+
 TPropInfo Obsolete(std::wstring_view name) {
   return {
       .name = name, .type = {tkWString}, .setter = [](TPersistent&, const TPropValue&) {}, .obsolete = true};

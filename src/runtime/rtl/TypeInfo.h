@@ -76,6 +76,11 @@ struct TPropInfo {
   std::optional<int64_t> declared_default = {};
   // A name that old form definitions may still carry: the reader hands the setter the value's text.
   bool obsolete = false;
+  // A plain data member, which the getter and the setter read and write directly.
+  bool field = false;
+  // A form's component field that its definition may leave empty; the reader refuses any other
+  // (FormReader.h).
+  bool may_stay_empty = false;
 
   // Both raise EPropertyError without the accessor; Set raises EPropertyConvertError for another form.
   TPropValue Get(TPersistent& object) const;
@@ -94,6 +99,7 @@ struct TPropInfo {
   TPropInfo Range(int64_t min, int64_t max) &&;
   // Names a type that C++ cannot tell from another: "TDateTime", "TDate" and "TTime" are all double.
   TPropInfo OfType(std::string_view type_name) &&;
+  TPropInfo MayStayEmpty() &&;
 };
 
 class TClassInfo {

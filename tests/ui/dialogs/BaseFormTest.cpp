@@ -54,7 +54,8 @@ TEST_F(BaseForm, AHostWithoutSystemInformationGetsItsDialogsUnskinned) {
       });
   Inspect(
       kBox, [&] { UI().ShowInfo(L"文", L""); }, [](TForm&) {});
-  EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+  const std::wstring unskinned = L"[TfrmBase.SetXPControls]获取全局系统信息接口失败！";
+  EXPECT_THAT(LoggedErrors(), testing::ElementsAre(unskinned, unskinned));
 }
 
 TEST_F(BaseForm, ABoxIsAnOrdinaryWindowOfTheMainFormAndIsDraggedByItsTitle) {

@@ -49,8 +49,22 @@ class TfrmGauges : public TfrmSampleBase {
 };
 
 const TClassInfo& TfrmGauges::Class() {
+  static const TClassInfo info = Describe<TfrmGauges, TfrmSampleBase>(
+      L"TfrmGauges", {Property(L"gauge", &TfrmGauges::gauge).MayStayEmpty()});
+  return info;
+}
+
+// A field that no definition fills, as after a component has been renamed in the definition alone.
+class TfrmDial : public TfrmSampleBase {
+  KEELHALL_CLASS()
+
+ public:
+  TGauge* dial = nullptr;
+};
+
+const TClassInfo& TfrmDial::Class() {
   static const TClassInfo info =
-      Describe<TfrmGauges, TfrmSampleBase>(L"TfrmGauges", {Property(L"gauge", &TfrmGauges::gauge)});
+      Describe<TfrmDial, TfrmSampleBase>(L"TfrmDial", {Property(L"dial", &TfrmDial::dial)});
   return info;
 }
 
@@ -110,6 +124,16 @@ TEST(FormReader, ReadsTheFormsOwnClassesAndObsoleteProperties) {
   form->gauge->on_loaded = [&] { tags_when_loaded.push_back(form->lblTitle->Tag); };
   ReadFormDefinition(*form, "f { gauge {} gauge {} lblTitle { Tag = 7 } }");
   EXPECT_THAT(tags_when_loaded, ElementsAre(7));
+}
+
+TEST(FormReader, AComponentFieldLeftEmptyFailsTheLoadingUnlessItMayStayEmpty) {
+  EXPECT_THAT([] { Make<TfrmDial>(); },
+              testing::ThrowsMessage<EReadError>(
+                  "Form TfrmDial, dial: the definition has no component of this name"));
+  const auto form = Make<TfrmGauges>();
+  EXPECT_FALSE(form->gauge);
+  ReadFormDefinition(*form, "f { dial: TGauge {} }");
+  EXPECT_FALSE(form->gauge);
 }
 
 TEST(FormReader, AnErrorNamesTheFormTheLineAndTheProperty) {
