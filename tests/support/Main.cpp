@@ -30,7 +30,7 @@ class TScratchFolders : public testing::EmptyTestEventListener {
   }
 
  private:
-  const fs::path root_ = TestProgramPath().parent_path().parent_path() / "scratch";
+  const fs::path root_ = ScratchRoot();
   fs::path folder_;
   int count_ = 0;
 };
@@ -39,6 +39,7 @@ class TScratchFolders : public testing::EmptyTestEventListener {
 }  // namespace keelhall
 
 int main(int argc, char** argv) {
+  if (const auto status = keelhall::RunFromOwnProgramFolder()) return *status;
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new keelhall::TScratchFolders);
   return RUN_ALL_TESTS();
