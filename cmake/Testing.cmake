@@ -35,8 +35,8 @@ endfunction()
 # A GoogleTest program, <label>_test or <label>_desktop_test unless named. Each case runs as a process of
 # its own, in parallel with others.
 #   DESKTOP    the cases use the real mouse, keyboard, clipboard or foreground window, and so run alone
-#   OWN_PROGRAM_FOLDER  each case runs from a folder of links to the build's files, for cases that look at
-#              what the library keeps beside the program (see RunFromOwnProgramFolder)
+#   OWN_PROGRAM_FOLDER  each case runs from a copy of the program and the DLLs in a folder of its own, for
+#              cases that look at what the library keeps beside the program (see RunFromOwnProgramFolder)
 #   DEPENDS    programs and DLLs that the cases start or load
 #   RESOURCES  linked in as RCDATA, beside the library's own
 #   DATA       copied to where TestDataPath finds them, since no drive leads to the source tree

@@ -26,7 +26,8 @@ void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now
       DeleteFileW(FileName(tag, now - age).c_str());
   }
 
-  // The system appends in one step, where a seek and a write could overwrite another process's line.
+  // Windows appends in one step, where a seek and a write could overwrite another process's line. Wine does
+  // not: there, appends from several processes at once can lose or mix lines.
   const unique_kernel_handle file(CreateFileW(FileName(tag, now).c_str(), FILE_APPEND_DATA,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));

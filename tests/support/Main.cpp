@@ -1,6 +1,5 @@
 // The entry point of every test program.
 #include <gmock/gmock.h>
-#include <process.h>
 
 #include <filesystem>
 #include <string>
@@ -16,10 +15,7 @@ namespace fs = std::filesystem;
 class TScratchFolders : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override {
-    fs::create_directories(root_);
-    do {
-      folder_ = root_ / (std::to_string(_getpid()) + "-" + std::to_string(++count_));
-    } while (!fs::create_directory(folder_));
+    folder_ = NewScratchFolder();
     fs::current_path(folder_);
   }
 
@@ -32,7 +28,6 @@ class TScratchFolders : public testing::EmptyTestEventListener {
  private:
   const fs::path root_ = ScratchRoot();
   fs::path folder_;
-  int count_ = 0;
 };
 
 }  // namespace

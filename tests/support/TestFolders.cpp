@@ -24,14 +24,12 @@ std::wstring Variable(const wchar_t* name) {
   return value;
 }
 
-// The files only: the folders beside a program are where the library works.
-void LinkFiles(const fs::path& from, const fs::path& to) {
+// Copies, not links: Wine refuses to delete a link to an image that another process has mapped.
+void CopyProgramAndLibraries(const fs::path& program, const fs::path& to) {
   fs::create_directories(to);
-  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-    if (!entry.is_regular_file()) continue;
-    std::error_code failed;
-    fs::create_hard_link(entry.path(), to / entry.path().filename(), failed);
-    if (failed) fs::copy_file(entry.path(), to / entry.path().filename());
+  fs::copy_file(program, to / program.filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(program.parent_path())) {
+    if (entry.path().extension() == ".dll") fs::copy_file(entry.path(), to / entry.path().filename());
   }
 }
 
@@ -80,7 +78,10 @@ fs::path TestProgramPath() {
   return path;
 }
 
-fs::path BinaryPath(const fs::path& name) { return fs::path(_pgmptr).parent_path() / name; }
+fs::path BinaryPath(const fs::path& name) {
+  const fs::path beside = fs::path(_pgmptr).parent_path() / name;
+  return fs::exists(beside) ? beside : TestProgramPath().parent_path() / name;
+}
 
 fs::path TestDataPath(const fs::path& name) {
   const auto program = TestProgramPath();
@@ -89,11 +90,21 @@ fs::path TestDataPath(const fs::path& name) {
 
 fs::path ScratchRoot() { return TestProgramPath().parent_path().parent_path() / "scratch"; }
 
+fs::path NewScratchFolder(std::string_view kind) {
+  fs::create_directories(ScratchRoot());
+  fs::path folder;
+  // Wine soon gives a process's number to another, whose folders may have been kept.
+  const std::string stem = std::to_string(_getpid()) + "-" + std::string(kind);
+  for (int count = 1; !fs::create_directory(folder = ScratchRoot() / (stem + std::to_string(count)));
+       ++count) {
+  }
+  return folder;
+}
+
 std::optional<int> RunFromOwnProgramFolder() {
   if (Variable(kOwnFolderVariable).empty() || !Variable(kProgramVariable).empty()) return std::nullopt;
-  const fs::path folder = ScratchRoot() / (std::to_string(_getpid()) + "-program");
-  fs::remove_all(folder);
-  LinkFiles(TestProgramPath().parent_path(), folder);
+  const fs::path folder = NewScratchFolder("program");
+  CopyProgramAndLibraries(TestProgramPath(), folder);
   SetEnvironmentVariableW(kProgramVariable, TestProgramPath().c_str());
   const int status = RunAndWait(folder / TestProgramPath().filename());
   // Kept after a failure, with what the library left there.
