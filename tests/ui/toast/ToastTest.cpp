@@ -14,8 +14,10 @@
 namespace keelhall {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // A main form that records which notifications were viewed.
 class TMainForm : public TForm {
@@ -124,19 +126,19 @@ TEST_F(Toast, CountsDownToZeroAndGoesOnToOneThatStays) {
 }
 
 TEST_F(Toast, CountsFromItsFirstFrameAndNotFromTheEndOfTheSlide) {
-  using Clock = std::chrono::steady_clock;
   Drive([&](TUser& user) {
     Post(1, 1);
     EXPECT_EQ(Countdown(), L"忽略(1s)") << "before anything is painted";
-    std::optional<Clock::time_point> up, ticked;
+    // Before every message, so that no frame of the slide is missed.
+    std::vector<bool> counting_while_sliding;
     TApplicationEvents watcher;
     watcher.OnMessage = [&](MSG&, bool&) {
-      if (!up && Window().Height() == 208) up = Clock::now();
-      if (!ticked && Countdown() == L"忽略(0s)") ticked = Clock::now();
+      if (Window().Showing() && Window().Height() < 208)
+        counting_while_sliding.push_back(Find<TTimer>(Window(), L"tmrAutoClose").Enabled());
     };
     user.WaitUntil([] { return !Window().Showing(); });
-    ASSERT_TRUE(up && ticked);
-    EXPECT_LT(*ticked - *up, std::chrono::seconds(1)) << "the first second waited for the slide";
+    ASSERT_THAT(counting_while_sliding, Not(IsEmpty()));
+    EXPECT_THAT(counting_while_sliding, Each(true)) << "the first second waited for the slide";
   });
 }
 
