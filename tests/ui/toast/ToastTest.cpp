@@ -1,5 +1,3 @@
-#include <chrono>
-#include <optional>
 #include <set>
 
 #include "gui/Application.h"
@@ -118,7 +116,8 @@ TEST_F(Toast, CountsDownToZeroAndGoesOnToOneThatStays) {
       if (captions.empty() || captions.back() != caption) captions.push_back(caption);
     };
     user.WaitUntil([] { return Title() == L"1"; });
-    user.Pause(std::chrono::milliseconds(1500));
+    user.WaitForIdle();
+    EXPECT_FALSE(Find<TTimer>(Window(), L"tmrAutoClose").Enabled());
     EXPECT_THAT(captions, ElementsAre(L"忽略<<", L"忽略(2s)", L"忽略(1s)", L"忽略(0s)", L"忽略<<"));
     EXPECT_TRUE(Window().Showing());
   });
