@@ -3,8 +3,6 @@
 namespace keelhall {
 namespace {
 
-using namespace std::chrono_literals;
-
 class SplashView : public TViewTest {
  protected:
   std::wstring NextLine() {
