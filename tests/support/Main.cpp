@@ -57,9 +57,10 @@ DWORD WINAPI ExitAsTheLastThread(void*) {
   std::exit(exit_status);
 }
 
-// Wine now and then crashes a process (SIGSEGV, with no Windows exception) that exits while another of its
-// threads lives. Once a test has used SCOPED_TRACE or failed, GoogleTest keeps such a thread: it waits for
-// the main thread to end. So the main thread ends first, and the process ends from its last thread.
+// Wine now and then crashes a process (SIGSEGV, with no Windows exception) that exits while one of its
+// threads is still starting. Once a test has used SCOPED_TRACE or failed, GoogleTest starts such a thread,
+// which waits for the main thread to end. So the main thread ends first, and the process ends from its last
+// thread.
 int ExitInOrder(int status) {
   exit_status = status;
   const unique_kernel_handle last(CreateThread(nullptr, 0, ExitAsTheLastThread, nullptr, 0, nullptr));
