@@ -28,23 +28,30 @@ function(_keelhall_label_needs label)
   endif()
 endfunction()
 
-# keelhall_add_test(<label> [NAME <program>] [DESKTOP] SOURCES <file>... [LIBRARIES <target>...]
-#                   [DEPENDS <target>...] [RESOURCES <file>...] [DATA <file>...] [TIMEOUT <seconds>])
+# keelhall_add_test(<label> [NAME <program>] [DESKTOP] [OWN_PROGRAM_FOLDER] SOURCES <file>...
+#                   [LIBRARIES <target>...] [DEPENDS <target>...] [RESOURCES <file>...] [DATA <file>...]
+#                   [TIMEOUT <seconds>])
 #
 # A GoogleTest program, <label>_test or <label>_desktop_test unless named. Each case runs as a process of
 # its own, in parallel with others.
 #   DESKTOP    the cases use the real mouse, keyboard, clipboard or foreground window, and so run alone
+#   OWN_PROGRAM_FOLDER  each case runs from a copy of the program and the DLLs in a folder of its own, for
+#              cases that look at what the library keeps beside the program (see RunFromOwnProgramFolder)
 #   DEPENDS    programs and DLLs that the cases start or load
 #   RESOURCES  linked in as RCDATA, beside the library's own
 #   DATA       copied to where TestDataPath finds them, since no drive leads to the source tree
 function(keelhall_add_test label)
-  cmake_parse_arguments(PARSE_ARGV 1 arg DESKTOP "NAME;TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;RESOURCES;DATA")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP;OWN_PROGRAM_FOLDER" "NAME;TIMEOUT"
+    "SOURCES;LIBRARIES;DEPENDS;RESOURCES;DATA")
   set(name ${label}_test)
   set(properties LABELS ${label})
   if(arg_DESKTOP)
     set(name ${label}_desktop_test)
     # Alone, not just one at a time: any other test's window could take the focus or lie under the pointer.
     list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  if(arg_OWN_PROGRAM_FOLDER)
+    list(APPEND properties ENVIRONMENT KEELHALL_OWN_PROGRAM_FOLDER=1)
   endif()
   if(arg_NAME)
     set(name ${arg_NAME})

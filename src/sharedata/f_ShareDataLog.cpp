@@ -25,7 +25,8 @@ void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now
     for (int age = kYoungestPurged; age <= kOldestPurged; ++age) RemoveEntry(FileName(tag, now - age));
   }
 
-  // The system appends in one step, where a seek and a write could overwrite another process's line.
+  // Windows appends in one step, where a seek and a write could overwrite another process's line. Wine does
+  // not: there, appends from several processes at once can lose or mix lines.
   const unique_kernel_handle file(CreateFileW(FileName(tag, now).c_str(), FILE_APPEND_DATA,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));

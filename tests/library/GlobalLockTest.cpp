@@ -16,15 +16,23 @@ TEST_F(GlobalLock, AWaiterGetsInOnlyAfterTheHoldersLastUnlock) {
   for (int level = 0; level < 3; ++level) funcs_->LockGlobal();
 
   const auto other_object = library_.Create<IBaseFuncs>();
-  const auto waiter = std::async(std::launch::async, [&] {
+  std::atomic<int> unlocked = 0;
+  std::atomic<bool> asking = false;
+  auto waiter = std::async(std::launch::async, [&] {
+    asking = true;
     other_object->LockGlobal();
+    const int seen = unlocked;
     other_object->UnlockGlobal();
+    return seen;
   });
+  while (!asking) std::this_thread::yield();
   for (int level = 0; level < 3; ++level) {
-    EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
+    // Time for a lock that let go too soon to let the waiter in; the verdict is what the waiter saw.
+    waiter.wait_for(50ms);
+    ++unlocked;
     funcs_->UnlockGlobal();
   }
-  waiter.wait();
+  EXPECT_EQ(waiter.get(), 3);
 }
 
 TEST_F(GlobalLock, KeepsThreadsApart) {

@@ -16,7 +16,8 @@ class TStoreTest : public testing::Test {
  protected:
   TStoreTest() { store_->SetSuspended(false); }
 
-  // The texts that this test has logged; other tests write to the same file.
+  // The texts that this thread has logged since the test began, in the log beside the program, which runs
+  // from a folder of its own (OWN_PROGRAM_FOLDER).
   std::vector<std::wstring> Logged() const {
     const std::wstring mark = WideFormat(L": [Trd:%d]", GetCurrentThreadId());
     TStringList lines;

@@ -1,11 +1,16 @@
 // The entry point of every test program.
 #include <gmock/gmock.h>
-#include <process.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "rtl/Handles.h"
 #include "support/TestFolders.h"
+
+// After windows.h.
+#include <tlhelp32.h>
 
 namespace keelhall {
 namespace {
@@ -16,10 +21,7 @@ namespace fs = std::filesystem;
 class TScratchFolders : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override {
-    fs::create_directories(root_);
-    do {
-      folder_ = root_ / (std::to_string(_getpid()) + "-" + std::to_string(++count_));
-    } while (!fs::create_directory(folder_));
+    folder_ = NewScratchFolder();
     fs::current_path(folder_);
   }
 
@@ -30,16 +32,48 @@ class TScratchFolders : public testing::EmptyTestEventListener {
   }
 
  private:
-  const fs::path root_ = TestProgramPath().parent_path().parent_path() / "scratch";
+  const fs::path root_ = ScratchRoot();
   fs::path folder_;
-  int count_ = 0;
 };
+
+int OtherThreads() {
+  const unique_kernel_handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL found = Thread32First(snapshot.get(), &entry); found;
+       found = Thread32Next(snapshot.get(), &entry)) {
+    count += entry.th32OwnerProcessID == GetCurrentProcessId() && entry.th32ThreadID != GetCurrentThreadId();
+  }
+  return count;
+}
+
+int exit_status = EXIT_FAILURE;
+
+DWORD WINAPI ExitAsTheLastThread(void*) {
+  // Bounded, so that a thread which never ends only brings back the old way out.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (OtherThreads() > 0 && std::chrono::steady_clock::now() < deadline) Sleep(1);
+  std::exit(exit_status);
+}
+
+// Wine now and then crashes a process (SIGSEGV, with no Windows exception) that exits while one of its
+// threads is still starting. Once a test has used SCOPED_TRACE or failed, GoogleTest starts such a thread,
+// which waits for the main thread to end. So the main thread ends first, and the process ends from its last
+// thread.
+int ExitInOrder(int status) {
+  exit_status = status;
+  const unique_kernel_handle last(CreateThread(nullptr, 0, ExitAsTheLastThread, nullptr, 0, nullptr));
+  if (!last) return status;
+  ExitThread(0);
+}
 
 }  // namespace
 }  // namespace keelhall
 
 int main(int argc, char** argv) {
+  if (const auto status = keelhall::RunFromOwnProgramFolder()) return *status;
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new keelhall::TScratchFolders);
-  return RUN_ALL_TESTS();
+  return keelhall::ExitInOrder(RUN_ALL_TESTS());
 }

@@ -31,6 +31,8 @@ class TPointer {
   // The mouse is over a control (or none), and so over its parents.
   void Hover(TControl* control);
   void CancelHint();
+  // A hint waits for its time to show.
+  bool HintDue() const { return hint_timer_.Enabled() && !hint_window_; }
 
  private:
   void HintTick();

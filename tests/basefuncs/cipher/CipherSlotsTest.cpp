@@ -1,7 +1,4 @@
 // The cipher operations as a host calls them, on a copy of the library that has a Keelhall.ini of its own.
-#include <algorithm>
-#include <chrono>
-
 #include "CipherTesting.h"
 #include "basefuncs/cipher/AES_File.h"
 #include "basefuncs/cipher/Cng.h"
@@ -17,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
-using testing::IsSubsetOf;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 const std::string kPlain = "The only copy of a return.\r\n";
@@ -54,18 +51,13 @@ TEST_F(CipherSlots, DesKeysPassThroughGbkAndEndAtANul) {
 
 TEST_F(CipherSlots, AContainerThatCantBeReadIsNotCalledDamaged) {
   ASSERT_EQ(funcs_->EncryptFileDigest(L"plain", L"container", L"key"), 0);
-  // Other tests' decryptions pass through the same work folder, but their files don't stay.
-  const std::wstring work_folder = ExeFolder() + L"TempQRWL";
-  const TNames before = NamesIn(work_folder);
   {
     const TFileStream lock(L"container", TFileMode::Read, TShareMode::Exclusive);
     EXPECT_EQ(funcs_->DecryptFileDigest(L"container", L".\\dest", L"key"), -1);
   }
   EXPECT_EQ(NamesIn(), (TNames{L"container", L"library", L"plain"}));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!std::ranges::includes(before, NamesIn(work_folder)) && std::chrono::steady_clock::now() < deadline)
-    Sleep(10);
-  EXPECT_THAT(NamesIn(work_folder), IsSubsetOf(before));
+  // The program's folder is this test's own.
+  EXPECT_THAT(NamesIn(ExeFolder() + L"TempQRWL"), IsEmpty());
 }
 
 TEST_F(CipherSlots, EmptyAesKeyMeansTheHosts) {

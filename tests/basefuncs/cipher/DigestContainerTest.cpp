@@ -34,8 +34,9 @@ TEST(DigestContainer, FilesComeBackAlsoWhenEmpty) {
     ASSERT_EQ(DESDecryptFileDigest(L"a\\b\\container", L".\\back", kKey), 0);
     EXPECT_EQ(ReadFileBytes(L"back"), plain);
     EXPECT_TRUE(FileExists(L"plain") && FileExists(L"a\\b\\container"));
+    // The latest encryption's ciphertext stays in the program's folder, which is this test's own.
+    EXPECT_EQ(ReadFileBytes(ExeFolder() + L"Temp\\tmpDest.app"), ContainerOf(plain).substr(32)) << plain;
   }
-  EXPECT_TRUE(FileExists(ExeFolder() + L"Temp\\tmpDest.app"));
 }
 
 TEST(DigestContainer, DamageIsDetectedButAWrongKeyIsNot) {

@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "gui/Edit.h"
+#include "gui/Pointer.h"
 #include "gui/Screen.h"
 #include "gui/Timer.h"
 #include "host/driver/Driver.h"
@@ -253,7 +254,7 @@ TEST_F(FormTest, NothingPointsIntoAModuleThatHasBeenUnloaded) {
     plugin.reset();
     ASSERT_EQ(GetModuleHandleW(L"GuiPlugin.dll"), nullptr);
     user.MouseUp();
-    user.Pause(std::chrono::milliseconds(Application().HintPause + 100));
+    user.WaitUntil([] { return !Pointer().HintDue(); });
     user.Click(At(*form_, 10, 10));
   });
   EXPECT_THAT(trace_, ElementsAre("click"));

@@ -3,6 +3,7 @@
 #include "gui/Menus.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/Timer.h"
 #include "host/driver/Driver.h"
 #include "rtl/Files.h"
 #include "rtl/Properties.h"
@@ -21,8 +22,6 @@ using testing::StartsWith;
 constexpr int kFirstWidth = 200;
 constexpr TPoint kNext(20, 20), kBack(60, 20), kClose(100, 20), kLink(140, 20), kPlain(180, 20);
 constexpr TGuideBounds kBounds{30, 20, 700, 500};
-// Longer than the backdrop takes to notice a finished guide.
-constexpr auto kTwoChecks = 1100ms;
 
 TForm* FormNamed(std::wstring_view name) {
   const auto found = std::ranges::find(Screen().Forms(), name, &TForm::Name);
@@ -32,6 +31,12 @@ TForm* FormNamed(std::wstring_view name) {
 TForm& Backdrop() { return *FormNamed(L"AlphaLayerForm"); }
 TForm& StepWindow() { return *FormNamed(L"TransparentFrom"); }
 int ShownStep() { return FormNamed(L"TransparentFrom") ? StepWindow().Width() - kFirstWidth : -1; }
+
+// The backdrop looks whether the guide has ended, twice, as its timer would.
+void CheckTwice(TUser& user) {
+  for (int check = 0; check < 2; ++check) TNotifyEvent{Find<TTimer>(Backdrop(), L"Timer1").OnTimer}(nullptr);
+  user.WaitForIdle();
+}
 
 void WaitForStep(TUser& user, int index) {
   user.WaitUntil([=] { return ShownStep() == index; });
@@ -182,7 +187,7 @@ TEST_F(Guide, OneLinkGoesToTheCallbackWhichCannotStartASecondGuide) {
                    Click(user, kLink);
                    user.WaitForForm(L"frm_MsgDlgRich");
                    user.Press(VK_ESCAPE);
-                   user.Pause(kTwoChecks);
+                   CheckTwice(user);
                    Click(user, kNext);
                    WaitForStep(user, 1);
                    Click(user, kClose);
@@ -213,7 +218,8 @@ TEST_F(Guide, TheUpdateGuideIgnoresKeysAndRunsByItselfFromItsThirdStep) {
     Click(user, kNext);
     user.Press(VK_RETURN);
     user.Press(VK_ESCAPE);
-    user.Pause(kTwoChecks);
+    CheckTwice(user);
+    EXPECT_FALSE(Find<TTimer>(StepWindow(), L"TimerStopStep").Enabled());
     EXPECT_EQ(ShownStep(), 1);
     Click(user, kNext);
   });
@@ -270,7 +276,7 @@ TEST_F(Guide, AnAuthorRecordsPositionsDragsTheStepAndSwapsItsPicture) {
 
     choose(user, 1);
     Click(user, kClose);
-    user.Pause(kTwoChecks);
+    CheckTwice(user);
     EXPECT_TRUE(Backdrop().Showing());
     user.Click(memo);
     user.Press(VK_ESCAPE);
@@ -283,7 +289,7 @@ TEST_F(Guide, AFileThatCannotBeLoadedLeavesTheBackdropUntilEsc) {
   const auto escape = [](TUser& user) {
     user.WaitForForm(L"AlphaLayerForm");
     user.Press(VK_RETURN);
-    user.Pause(kTwoChecks);
+    CheckTwice(user);
     EXPECT_FALSE(StepWindow().Showing());
     user.Press(VK_ESCAPE);
   };

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <optional>
 #include <set>
 
 #include "gui/Application.h"
@@ -14,8 +12,10 @@
 namespace keelhall {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // A main form that records which notifications were viewed.
 class TMainForm : public TForm {
@@ -116,7 +116,8 @@ TEST_F(Toast, CountsDownToZeroAndGoesOnToOneThatStays) {
       if (captions.empty() || captions.back() != caption) captions.push_back(caption);
     };
     user.WaitUntil([] { return Title() == L"1"; });
-    user.Pause(std::chrono::milliseconds(1500));
+    user.WaitForIdle();
+    EXPECT_FALSE(Find<TTimer>(Window(), L"tmrAutoClose").Enabled());
     EXPECT_THAT(captions, ElementsAre(L"忽略<<", L"忽略(2s)", L"忽略(1s)", L"忽略(0s)", L"忽略<<"));
     EXPECT_TRUE(Window().Showing());
   });
@@ -124,19 +125,19 @@ TEST_F(Toast, CountsDownToZeroAndGoesOnToOneThatStays) {
 }
 
 TEST_F(Toast, CountsFromItsFirstFrameAndNotFromTheEndOfTheSlide) {
-  using Clock = std::chrono::steady_clock;
   Drive([&](TUser& user) {
     Post(1, 1);
     EXPECT_EQ(Countdown(), L"忽略(1s)") << "before anything is painted";
-    std::optional<Clock::time_point> up, ticked;
+    // Before every message, so that no frame of the slide is missed.
+    std::vector<bool> counting_while_sliding;
     TApplicationEvents watcher;
     watcher.OnMessage = [&](MSG&, bool&) {
-      if (!up && Window().Height() == 208) up = Clock::now();
-      if (!ticked && Countdown() == L"忽略(0s)") ticked = Clock::now();
+      if (Window().Showing() && Window().Height() < 208)
+        counting_while_sliding.push_back(Find<TTimer>(Window(), L"tmrAutoClose").Enabled());
     };
     user.WaitUntil([] { return !Window().Showing(); });
-    ASSERT_TRUE(up && ticked);
-    EXPECT_LT(*ticked - *up, std::chrono::seconds(1)) << "the first second waited for the slide";
+    ASSERT_THAT(counting_while_sliding, Not(IsEmpty()));
+    EXPECT_THAT(counting_while_sliding, Each(true)) << "the first second waited for the slide";
   });
 }
 

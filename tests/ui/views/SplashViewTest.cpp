@@ -3,8 +3,6 @@
 namespace keelhall {
 namespace {
 
-using namespace std::chrono_literals;
-
 class SplashView : public TViewTest {
  protected:
   std::wstring NextLine() {
@@ -22,7 +20,7 @@ TEST_F(SplashView, AppearsLateAndNotAtAllForShortWork) {
   EXPECT_FALSE(MainEnabled());
   view_->Hide();
   EXPECT_TRUE(main_->Focused());
-  Drive([](TUser& user) { user.Pause(300ms); });
+  EXPECT_FALSE(Find<TTimer>(form_, L"tmFormShow").Enabled());
   EXPECT_FALSE(form_.Visible());
 
   view_->Show();
