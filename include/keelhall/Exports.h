@@ -15,6 +15,8 @@ struct IBaseFuncs;
 
 extern "C" {
 
+// Kept: a text comes as the BSTR itself and ErrorText as the address of one, as hosts pass them.
+
 // Ordinal 5. Makes the library's windows belong to the host's application window, until it is unloaded.
 void __stdcall SetAppHandle_50F165E61988(HWND Handle);
 

@@ -72,9 +72,9 @@ std::wstring AmountToChinese(long double value) {
 double RoundFloat(int decimals, double value) {
   constexpr int kAllDecimals = 340;  // No double has a significant digit further out.
   const int places = std::clamp(decimals, 0, kAllDecimals);
-  // Fifteen digits drop the noise that arithmetic leaves in the last bits, which would tip a half. Where they
-  // cannot hold the places asked for, the double stands for its shortest decimal, as in the text functions:
-  // 32621759097840.57 keeps its cents.
+  // On purpose: fifteen digits drop the noise that arithmetic leaves in the last bits, which would tip a
+  // half. Where they cannot hold the places asked for, the double stands for its shortest decimal, as in the
+  // text functions: 32621759097840.57 keeps its cents.
   const std::wstring general = FloatToStr(value, Invariant());
   const std::optional<TDecimal> digits = TDecimal::Parse(general, Invariant().DecimalSeparator);
   const bool held = !digits || digits->point + places <= TNumber::kGeneralDigits;

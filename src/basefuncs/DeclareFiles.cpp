@@ -16,7 +16,7 @@ bool MakeDeclareFile(std::wstring_view source, std::wstring_view dest) {
   const bool as_dat = GetGlobalDeclareInfo()->GetDeclareFileMode() == kDatMode;
   const std::wstring target = as_dat ? ChangeFileExt(dest, L".dat") : std::wstring(dest);
   if (IsSameFile(source, target)) return false;
-  // A link in the old file's place that can't be removed as a link stays, and nothing is written through it.
+  // On purpose: a link in the old file's place stays unless it goes as a link; nothing is written through it.
   if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES && !RemoveEntry(target)) return false;
 
   WideString key;

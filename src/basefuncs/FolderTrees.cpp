@@ -19,8 +19,8 @@
 namespace keelhall {
 namespace {
 
-// Removes the links among the entries, and in the folders below them, as links, so that the shell, which
-// follows links, finds none. The reason why the first that can't be removed stays, or 0.
+// On purpose: removes the links among the entries, and in the folders below them, as links, so that the
+// shell, which follows links, finds none. The reason why the first that can't be removed stays, or 0.
 DWORD RemoveLinksAmong(const TFolderPlace& folder, const std::vector<TFolderEntry>& entries) {
   for (const TFolderEntry& entry : entries) {
     DWORD failure = 0;
@@ -145,8 +145,8 @@ class TTreeCopy {
     return false;
   }
 
-  // A file of the destination is overwritten only where it is one in its own right. A new one is made only
-  // where nothing has its name, not even a link that leads nowhere, which Wine does not list.
+  // On purpose: a file of the destination is overwritten only where it is one in its own right. A new one is
+  // made only where nothing has its name, not even a link that leads nowhere, which Wine does not list.
   static bool CopyFileInto(const std::wstring& from, const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring to = dest.Path + name;
     if (CopyFileW(from.c_str(), to.c_str(), TRUE)) return true;
@@ -155,7 +155,7 @@ class TTreeCopy {
            CopyFileW(from.c_str(), to.c_str(), FALSE);
   }
 
-  // Made where it is missing; nothing where a link or a file has the name.
+  // On purpose: made where it is missing; nothing where a link or a file has the name.
   static std::optional<TFolderPlace> FolderOfDest(const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring path = dest.Path + name;
     if (!CreateDirectoryW(path.c_str(), nullptr)) {
@@ -172,6 +172,7 @@ class TTreeCopy {
   std::vector<std::wstring> trees_;
 };
 
+// On purpose: a link goes as a link, and a linked folder is never entered, so nothing outside the tree goes.
 void ClearFolder(const TFolderPlace& folder, bool recursive) {
   for (const TFolderEntry& entry : ListFolder(folder.Path)) {
     if (!entry.IsFolder()) {
@@ -183,6 +184,7 @@ void ClearFolder(const TFolderPlace& folder, bool recursive) {
   }
 }
 
+// On purpose: a linked folder is not searched, so a link back up the tree can't make the search endless.
 void FindIn(const TFolderPlace& folder, IStringsInf& list, std::wstring_view mask) {
   const auto entries = ListFolder(folder.Path);
   for (const TFolderEntry& entry : entries) {

@@ -32,7 +32,7 @@ Variant StreamToVariant(IStreamInf& stream) {
   Variant::TBytes bytes(size);
   stream.SetPosition(0);
   for (int done = 0; done < size;) {
-    // A count beyond what was asked is not believed: the bytes past it were never read.
+    // On purpose: a count beyond what was asked is not believed: the bytes past it were never read.
     const int count = stream.Read(bytes.data() + done, size - done);
     if (count <= 0 || count > size - done) throw EReadError(L"Stream read error");
     done += count;

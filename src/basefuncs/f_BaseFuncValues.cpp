@@ -84,7 +84,7 @@ void TBaseFuncs::StreamToVariant(const Ref<IStreamInf>& stream, Variant& data) {
   data = keelhall::StreamToVariant(Required(stream));
 }
 
-// The number paths answer alike whatever floating-point settings the host runs with.
+// On purpose: the number paths answer alike whatever floating-point settings the host runs with.
 
 WideString TBaseFuncs::FormatAmount(long double value, bool three_decimals) {
   const TDefaultFloatEnvironment environment;
@@ -110,8 +110,8 @@ WideString TBaseFuncs::BoolToStr01(bool b) { return b ? L"1" : L"0"; }
 
 bool TBaseFuncs::StrIsOne(const WideString& s) { return s == L"1"; }
 
-// A host in another language may pass any non-zero byte for True, where the compiler takes a bool for 0 or
-// 1 and would hand the byte back unchanged.
+// On purpose: a host in another language may pass any non-zero byte for True, where the compiler takes a bool
+// for 0 or 1 and would hand the byte back unchanged.
 int TBaseFuncs::BoolToInt(bool b) {
   const volatile bool passed = b;
   return *reinterpret_cast<const volatile unsigned char*>(&passed) != 0 ? 1 : 0;

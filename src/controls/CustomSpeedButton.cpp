@@ -148,6 +148,7 @@ void TCustomSpeedButton::ApplyButtonSkin() {
 
 void TCustomSpeedButton::EnabledChanged() {
   TCustomControl::EnabledChanged();
+  // On purpose: a button disabled under the mouse does not come back hot.
   if (!Enabled()) hot_ = false;
   if (skin_index_ != kNoButtonSkin) {
     if (Enabled()) {

@@ -110,7 +110,7 @@ void DrawButtonContent(TCanvas& canvas, const TButtonImage& button, TColor capti
   const TPoint shift = down && button.style != bsEncarta ? TPoint(1, 1) : TPoint();
   canvas.Brush().SetStyle(bsClear);
   TRect text_place(places.text + shift, text_size);
-  // A caption wider than its button keeps its start and ends in an ellipsis, rather than losing both ends.
+  // On purpose: a caption too wide for its button keeps its start and ends in an ellipsis, not both cut.
   if (constexpr int kInset = 4; !has_glyph && text_size.cx > button.size.cx - 2 * kInset) {
     text_place.left = kInset + shift.x;
     text_place.right = button.size.cx - kInset + shift.x;

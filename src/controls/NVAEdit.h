@@ -56,7 +56,7 @@ class TNVAEdit : public TCustomEdit {
   // Shows the text in the font's colour, rather than the family's.
   bool UseSetColor = false;
   std::wstring ExtraTag;
-  // Kept for form definitions; the frame's colours follow from its state.
+  // Kept: form definitions set these; the frame's colours follow from its state.
   TColor BorderColor = kPaleColor;
   TColor DisableColor = kPaleColor;
   TColor UnfocusedColor = kPaleColor;

@@ -57,6 +57,7 @@ void DrawRoundFrame(TCanvas& canvas, const TRect& rect, TColor inner_color, TCol
   draw_corner(rect.right - 1, rect.top, -1, 1);
 }
 
+// On purpose: the corners are rounded at the rectangle's own edges, so no square edge shows beside them.
 void DrawRoundCorners(TCanvas& canvas, const TRect& rect, TColor frame_color, TColor ring_color,
                       TModalButtonKind kind, bool enabled) {
   if (enabled && (kind == mbkCancel || kind == mbkClose || kind == mbkNext)) {

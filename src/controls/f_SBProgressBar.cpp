@@ -104,6 +104,7 @@ void TSBProgressBar::PaintTrough(TCanvas& canvas) const {
 
 void TSBProgressBar::PaintFill(TCanvas& canvas) const {
   const int bottom = Height() - 2;
+  // On purpose: a progress past the end of the bar fills it up to its frame, never over it.
   const int end = std::clamp(Percent(), 0, 100) * (Width() - 3) / 100 + 2;
   canvas.FillRect({2, 2, end, bottom}, fill_color_);
   canvas.Pen().SetColor(fill_high_color_);

@@ -135,6 +135,7 @@ void TFormShadow::FormWindowProc(TMessage& message, const TWndMethod& previous) 
   }
 }
 
+// On purpose: a minimised or maximised form casts no shadow.
 bool TFormShadow::FormCastsShadow() const {
   return form_->Showing() && form_->WindowState() == wsNormal && !form_->Parent();
 }

@@ -120,10 +120,10 @@ class TPNGImageButtonEx : public TPNGImageButton {
   void SetCaptionOffsetX(int value) { ChangeAndInvalidate(caption_offset_.x, value); }
   int CaptionOffsetY() const { return caption_offset_.y; }
   void SetCaptionOffsetY(int value) { ChangeAndInvalidate(caption_offset_.y, value); }
-  // GBK text of its own, drawn over the picture. The control's Text, which an action sets, does not show.
+  // On purpose: GBK text of its own over the picture; the control's Text, which an action sets, never shows.
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& value) { ChangeAndInvalidate(caption_, value); }
-  // Kept for form definitions; the caption is drawn without it.
+  // Kept: form definitions set FontSpace; the caption is drawn without it.
   int FontSpace() const { return font_space_; }
   void SetFontSpace(int value) { ChangeAndInvalidate(font_space_, value); }
 

@@ -127,6 +127,7 @@ void TTrovScrollBar::SetParentColor(bool value) {
   if (std::exchange(parent_color_, value) != value && value) SetColor(kInitialColor);
 }
 
+// On purpose: each bar reckons with the other, so the end of the content comes out from under it.
 int TTrovScrollBar::VisibleExtent(bool need_bar, bool assume_bar) const {
   const TAxis& axis = kAxes[kind_];
   const int extent = axis.Length(panel_.ClientRect());

@@ -16,7 +16,7 @@ constexpr int64_t kOne = 65536;
 // A linear gradient is painted this wide and then copied.
 constexpr int kStripWidth = 8;
 
-// A value that goes from one whole number to another in equal steps, and stops there.
+// On purpose: a value that goes from one whole number to another in equal steps, and stops there.
 class TRamp {
  public:
   TRamp(int from, int to, int steps)

@@ -85,7 +85,7 @@ void TTrovCustomPanel::PaintNonClient(TCanvas& canvas, const TRect& bounds) {
   TFramePair frame = FrameSettings();
   frame.BorderOuter = border_outer_;
   frame.BorderInner = border_inner_;
-  // A see-through rounded frame leaves pixels out, and the parent does not paint beneath its children.
+  // On purpose: the parent shows in a see-through rounded frame's corners, as it paints none beneath a child.
   if (frame.SeeThrough && border_outer_ == fsFlatRounded)
     PaintParentBeneathOuterFrame(canvas.Handle(), bounds);
   DrawFramePair(canvas, bounds, frame);

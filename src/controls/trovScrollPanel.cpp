@@ -73,7 +73,7 @@ void TTrovScrollPanel::WndProc(TMessage& message) {
 void TTrovScrollPanel::PaintNonClient(TCanvas& canvas, const TRect& bounds) {
   // The bars lie between the client area and the band, out of reach of the usual fill.
   DrawSideLinesTimes(canvas, bounds, Color(), Color(), BorderWidth(), kAllSides - BorderSides());
-  // The system paints the square between the two bars where it would lie without the frame.
+  // On purpose: the square between the bars is painted here; the system would paint it outside the frame.
   const TRect inside = AdjustFrameRect(bounds, true);
   TRect corner(inside.left, inside.top + ClientHeight(), inside.right, inside.bottom);
   if (UseRightToLeftScrollBar()) {
@@ -134,7 +134,7 @@ void TTrovScrollPanel::AlignControls(TRect& rect) {
   PanelAutoRange();
   const TRect before = ScrolledRect();
   TTrovPanel::AlignControls(rect);
-  // Aligning has moved the children that the range was taken from; the last would be out of reach.
+  // On purpose: aligning moved the children that the range was taken from; the last would be out of reach.
   PanelAutoRange();
   if (ScrolledRect() != before) TTrovPanel::AlignControls(rect);
 }

@@ -22,6 +22,7 @@ void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now
 
   ForceDirectories(folder_);
   if (purge_pending_.exchange(false)) {
+    // On purpose: an old day's log that is a link goes as a link, never what it leads to.
     for (int age = kYoungestPurged; age <= kOldestPurged; ++age) RemoveEntry(FileName(tag, now - age));
   }
 

@@ -32,7 +32,7 @@ TCommonForm::TCommonForm(TComponent* owner)
   pnlBackground.SetGradientColorStart(kBackgroundColor);
   pnlBackground.SetGradientColorStop(kBackgroundColor);
   pnlBackground.SetUseGradient(true);
-  // The theme's gradient starts with a caption's text colour, on which dark prompts cannot be read.
+  // On purpose: the theme's gradient starts with a caption's text colour, where dark prompts can't be read.
   pnlBackground.SetThemeAware(false);
 
   lblLeft.SetWidth(kMargin);

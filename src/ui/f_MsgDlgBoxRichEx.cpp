@@ -26,8 +26,8 @@ void FormatSelectionAsLink(TRichEdit& edit) {
   edit.Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-// Of the addresses that the rich edit detects, only these are opened: a "file:" one, say, would run a
-// program.
+// On purpose: of the addresses that the rich edit detects, only these are opened: a "file:" one, say, would
+// run a program.
 bool IsWebOrMailAddress(std::wstring_view text) {
   return std::ranges::any_of(
       std::initializer_list<std::wstring_view>{L"http://", L"https://", L"www.", L"mailto:"},
@@ -117,7 +117,7 @@ void Tfrm_MsgDlgRichEx::MsgPanelWndProc(TMessage& message, const TWndMethod& pre
   previous(message);
 }
 
-// The rich edit reports names written side by side as one run: the character clicked tells which was meant.
+// On purpose: the rich edit reports names side by side as one run, so the character clicked tells which.
 void Tfrm_MsgDlgRichEx::OpenLink(const ENLINK& link) {
   const POINTL point{GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)};
   const int index = static_cast<int>(redtInfo->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));

@@ -78,8 +78,8 @@ void TProgressForm::CreateRow() {
   FitRows();
 }
 
-// From the rows alone: a window that the work area cuts short is no measure of them. The last rows are what
-// such a window leaves out.
+// On purpose: the height comes from the rows alone, as a window that the work area cuts short is no measure
+// of them. The last rows are what such a window leaves out.
 void TProgressForm::FitRows() {
   TfrmBase& form = Form();
   form.SetHeight(form.Height() - pnlClient.Height() + kSpareHeight + GetRowCount() * kRowHeight);

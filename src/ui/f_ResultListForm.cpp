@@ -138,9 +138,9 @@ void TResultListForm::AddButton(const std::wstring& caption) {
   button.SetParent(Form().pnlOper);
 }
 
-// What the widest window can't hold in one row goes on to further rows, each right-aligned, and the window
-// grows by them, so that the text keeps its height. Where the work area can't hold that many rows over a
-// readable text, the buttons narrow to equal widths, their captions cut short, until it can.
+// On purpose: what the widest window can't hold in one row goes on to further rows, each right-aligned, and
+// the window grows by them, so that the text keeps its height. Where the work area can't hold that many rows
+// over a readable text, the buttons narrow to equal widths, their captions cut short, until it can.
 void TResultListForm::LayoutButtons() {
   TfrmBase& form = Form();
   TWinControl& bar = *form.pnlOper;

@@ -59,7 +59,7 @@ void TSplashForm::AutoSizeToText() {
   const TRect area = form.WorkArea();
   form.SetSize(Grown(form.Width(), width - label_.ClientWidth() - kWrapAllowance, area.Width()),
                Grown(form.Height(), height - label_.ClientHeight(), area.Height()));
-  // What the box cannot hold is cut from the end: the start of a message says what it is about.
+  // On purpose: what the box cannot hold is cut from the end: the start of a message says what it is about.
   label_.SetLayout(height > label_.ClientHeight() ? tlTop : tlCenter);
 }
 
@@ -70,7 +70,7 @@ void TSplashForm::Show() {
   HoldKeys();
 }
 
-// A disabled window keeps the keyboard focus, and until the box appears and takes it, the keys that the user
+// On purpose: a disabled window keeps the keyboard focus, so until the box takes it, the keys that the user
 // types would reach the host: into its edits, or to start its job once more inside the first run.
 void TSplashForm::HoldKeys() {
   key_filter_.emplace().OnMessage = [this](MSG& message, bool& handled) {

@@ -26,7 +26,7 @@ TDigestCode Guarded(TDigestCode code_if_raised, const Step& step) {
 
 std::wstring FileNameStamp() { return FormatDateTime(L"yyyymmddhhnnsszzz", Now()); }
 
-// Raises when the folder can't be made, as where a file has its name, so that the code says so.
+// On purpose: raises when the folder can't be made, as where a file has its name, so that the code says so.
 std::wstring WorkFolder(const wchar_t* name) {
   const std::wstring folder = ExeFolder() + name;
   if (!ForceDirectories(folder)) throw Exception(L"Cannot create the work folder " + folder);

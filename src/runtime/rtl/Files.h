@@ -72,8 +72,8 @@ struct TFolderPlace {
 // Also true for an entry that can't be opened, such as a link that leads nowhere.
 bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry);
 
-// Removes a file, an empty folder or a link itself, never what a link leads to. Where the system can't remove
-// a link as a link, the link stays and the answer is false, with the reason in GetLastError.
+// On purpose: removes a file, an empty folder or a link itself, never what a link leads to. Where the system
+// can't remove a link as a link, the link stays and the answer is false, with the reason in GetLastError.
 bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name);
 bool RemoveEntry(std::wstring_view path);
 

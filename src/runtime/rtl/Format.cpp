@@ -27,7 +27,8 @@ class TFormatter {
       } else if (Take(L'%')) {
         text += L'%';
       } else {
-        text += Placeholder();  // A lone "%" at the end is refused there.
+        // On purpose: a lone "%" at the end is refused there, not dropped.
+        text += Placeholder();
       }
     }
     return text;

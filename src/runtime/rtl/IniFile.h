@@ -13,8 +13,8 @@ class TIniFile {
  public:
   explicit TIniFile(std::wstring_view file_name) : file_name_(file_name) {}
 
-  // Whether the file exists where the profile functions look for it: a name without a folder is one in the
-  // Windows folder.
+  // On purpose: whether the file exists where the profile functions look for it: a name without a folder is
+  // one in the Windows folder.
   bool Exists() const;
   // A section without keys doesn't count.
   bool SectionExists(std::wstring_view section) const;
