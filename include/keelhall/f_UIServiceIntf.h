@@ -22,8 +22,11 @@ using TGuideLinkCallback = std::function<void(const WideString& LinkFunCode)>;
 // All dialogs are modal. A box answers its buttons' numbers from the left; Esc and the close button answer as
 // the last of two or three. A Detail that is not blank gets a button that unfolds it; where there is a
 // Detail argument, what follows "#3" in Text replaces it, and a Text that begins with "url=" may end with
-// "hplSufix=name=target;..." to make names links. A click opens the target of the name clicked; of the
-// addresses written in the text, only web and mail ones (http, https, www., mailto) open.
+// "hplSufix=name=target;..." to make names links. A click opens, through the shell, the target of the name
+// whose character is under the mouse; of a name listed twice, the first target. Of the addresses written in
+// the text only web and mail ones open, and only through the handler of their scheme: "http://", "https://"
+// or "www." (as "http://www."), or "mailto:", then a host or mail address, with no backslash anywhere and no
+// "." or ".." between slashes once a web path is resolved ("http://a/b/../c" opens as "http://a/c").
 struct IUIService : IInterface {
   static constexpr GUID kIID = Guid("{48E1C55B-0026-4FB0-9DCB-174156FD2DF5}");
 

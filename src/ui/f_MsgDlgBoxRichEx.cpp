@@ -1,8 +1,10 @@
 #include "ui/f_MsgDlgBoxRichEx.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rtl/Properties.h"
 #include "rtl/Text.h"
@@ -26,14 +28,78 @@ void FormatSelectionAsLink(TRichEdit& edit) {
   edit.Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-// On purpose: of the addresses that the rich edit detects, only these are opened: a "file:" one, say, would
-// run a program.
-bool IsWebOrMailAddress(std::wstring_view text) {
-  return std::ranges::any_of(
-      std::initializer_list<std::wstring_view>{L"http://", L"https://", L"www.", L"mailto:"},
-      [&](std::wstring_view scheme) {
-        return text.size() > scheme.size() && SameText(text.substr(0, scheme.size()), scheme);
-      });
+// A detected address, read as a URL, and the scheme whose own handler opens it.
+struct TWebAddress {
+  const wchar_t* scheme;
+  std::wstring url;
+};
+
+// Between the slashes.
+std::vector<std::wstring_view> Segments(std::wstring_view text) {
+  std::vector<std::wstring_view> segments;
+  for (size_t start = 0;; start += segments.back().size() + 1) {
+    segments.push_back(text.substr(start, text.find(L'/', start) - start));
+    if (start + segments.back().size() == text.size()) return segments;
+  }
+}
+
+bool IsDotSegment(std::wstring_view segment) { return segment == L"." || segment == L".."; }
+
+// A URL's path, empty or from its first slash, as a browser resolves it: "/a/./b/../c" is "/a/c".
+std::wstring WithoutDotSegments(std::wstring_view path) {
+  if (path.empty()) return {};
+  const std::vector<std::wstring_view> segments = Segments(path.substr(1));
+  std::vector<std::wstring_view> kept;
+  for (const std::wstring_view segment : segments) {
+    if (segment == L".." && !kept.empty()) kept.pop_back();
+    if (!IsDotSegment(segment)) kept.push_back(segment);
+  }
+  // "/a/.." is "/", and "/a/." is "/a/".
+  if (IsDotSegment(segments.back())) kept.push_back({});
+  std::wstring resolved;
+  for (const std::wstring_view segment : kept) resolved.append(L"/").append(segment);
+  return resolved;
+}
+
+// On purpose: the shell takes any text that it is handed for a file first, and would run "www.setup.exe" or
+// "mailto:..\up.exe" from the current folder; and in filling the handler's command it may still put a file
+// of that name in place of the text, so that "https://x/../../h2.exe" became the path of h2.exe there. So
+// only a text that reads as a URL opens, only through its scheme's handler, and only spelt as a path can't
+// be: an http, https or mail scheme ("www." being http without it), a host (for mail, an address) that is not
+// empty, no backslash, which no URL holds, and no "." or ".." between slashes once the web path has been
+// resolved. A "file:" address, say, would run a program.
+std::optional<TWebAddress> ReadWebAddress(std::wstring_view text) {
+  const auto begins = [](std::wstring_view text, std::wstring_view prefix) {
+    return text.size() > prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+  };
+  std::wstring url = (begins(text, L"www.") ? L"http://" : L"") + std::wstring(text);
+  if (url.find(L'\\') != url.npos) return std::nullopt;
+  const std::pair<const wchar_t*, std::wstring_view> schemes[] = {
+      {L"http", L"http://"}, {L"https", L"https://"}, {L"mailto", L"mailto:"}};
+  for (const auto& [scheme, prefix] : schemes) {
+    if (!begins(url, prefix)) continue;
+    const size_t path = std::min(url.find_first_of(L"/?#", prefix.size()), url.size());
+    if (path == prefix.size()) return std::nullopt;
+    if (scheme != std::wstring_view(L"mailto")) {
+      const size_t rest = std::min(url.find_first_of(L"?#", path), url.size());
+      url.replace(path, rest - path, WithoutDotSegments(std::wstring_view(url).substr(path, rest - path)));
+    }
+    if (std::ranges::any_of(Segments(url), IsDotSegment)) return std::nullopt;
+    return TWebAddress{scheme, url};
+  }
+  return std::nullopt;
+}
+
+void OpenWithSchemeHandler(HWND owner, const TWebAddress& address) {
+  SHELLEXECUTEINFOW execute{};
+  execute.cbSize = sizeof execute;
+  execute.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;
+  execute.hwnd = owner;
+  execute.lpVerb = L"open";
+  execute.lpFile = address.url.c_str();
+  execute.lpClass = address.scheme;
+  execute.nShow = SW_SHOWNORMAL;
+  ShellExecuteExW(&execute);
 }
 
 }  // namespace
@@ -73,6 +139,8 @@ void Tfrm_MsgDlgRichEx::ApplyLinks() {
   links_.SetDelimitedText(Message().substr(mark + kLinkListMark.size()), L';');
   for (int i = 0; i < links_.Count(); ++i) {
     const std::wstring name = links_.Name(i);
+    // A name listed again keeps its first target.
+    if (links_.IndexOfName(name) != i) continue;
     const int start = redtInfo->FindText(name);
     if (start < 0) continue;
     redtInfo->Select(start, static_cast<int>(name.size()));
@@ -119,21 +187,23 @@ void Tfrm_MsgDlgRichEx::MsgPanelWndProc(TMessage& message, const TWndMethod& pre
 
 // On purpose: the rich edit reports names side by side as one run, so the character clicked tells which.
 void Tfrm_MsgDlgRichEx::OpenLink(const ENLINK& link) {
-  const POINTL point{GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)};
-  const int index = static_cast<int>(redtInfo->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
-  const std::wstring target = TargetAt(index, link.chrg);
-  if (!target.empty()) ShellExecuteW(Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  const int index = redtInfo->CharacterAt({GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)});
+  if (const std::optional<std::wstring> target = ListedTargetAt(index)) {
+    // The caller's, opened as it stands.
+    if (!target->empty()) ShellExecuteW(Handle(), L"open", target->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return;
+  }
+  redtInfo->Select(link.chrg.cpMin, link.chrg.cpMax - link.chrg.cpMin);
+  if (const std::optional<TWebAddress> address = ReadWebAddress(redtInfo->SelText())) {
+    OpenWithSchemeHandler(Handle(), *address);
+  }
 }
 
-// The target of the name formatted at the character, else the detected address of the run if it is a web or
-// mail one, else nothing.
-std::wstring Tfrm_MsgDlgRichEx::TargetAt(int index, const CHARRANGE& run) {
+std::optional<std::wstring> Tfrm_MsgDlgRichEx::ListedTargetAt(int index) const {
   for (auto named = named_runs_.rbegin(); named != named_runs_.rend(); ++named) {
     if (named->start <= index && index < named->end) return links_.ValueFromIndex(named->link);
   }
-  redtInfo->Select(run.cpMin, run.cpMax - run.cpMin);
-  std::wstring address = redtInfo->SelText();
-  return IsWebOrMailAddress(address) ? address : L"";
+  return std::nullopt;
 }
 
 }  // namespace keelhall

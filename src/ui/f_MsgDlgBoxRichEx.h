@@ -35,7 +35,8 @@ class Tfrm_MsgDlgRichEx : public Tfrm_MsgDlg {
   void ApplyLinks();
   void MsgPanelWndProc(TMessage& message, const TWndMethod& previous);
   void OpenLink(const ENLINK& link);
-  std::wstring TargetAt(int index, const CHARRANGE& run);
+  // The target of the name formatted at the character, if one is.
+  std::optional<std::wstring> ListedTargetAt(int index) const;
 
   // Where a listed name was formatted, and the index of its pair in links_.
   struct TNamedRun {

@@ -120,6 +120,21 @@ int TRichEdit::FindText(const std::wstring& text) {
   return text.empty() ? -1 : Send(EM_FINDTEXTW, kForward, reinterpret_cast<LPARAM>(&search));
 }
 
+// The control answers the boundary nearest the point, which on the right half of a character is the next
+// one's.
+int TRichEdit::CharacterAt(TPoint point) {
+  const POINTL at{point.x, point.y};
+  const int boundary = static_cast<int>(Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
+  if (boundary <= 0) return boundary;
+  const auto corner = [&](int index) {
+    POINTL corner{};
+    Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&corner), index);
+    return corner;
+  };
+  const POINTL before = corner(boundary - 1), after = corner(boundary);
+  return before.y == after.y && point.x < after.x ? boundary - 1 : boundary;
+}
+
 std::wstring TRichEdit::SelText() {
   std::wstring text(SelLength() + 1, L'\0');
   text.resize(Send(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text.data())));

@@ -17,6 +17,9 @@ class TRichEdit : public TMemo {
 
   // Where the text first occurs, ignoring case; -1 when it does not.
   int FindText(const std::wstring& text);
+  // The character whose cell holds the point, in client coordinates; beyond the end of a line, the line break
+  // or the text's end.
+  int CharacterAt(TPoint point);
   std::wstring SelText() override;
 
  protected:
