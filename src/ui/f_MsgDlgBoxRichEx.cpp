@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "rtl/Properties.h"
@@ -61,31 +60,36 @@ std::wstring WithoutDotSegments(std::wstring_view path) {
   return resolved;
 }
 
-// On purpose: the shell takes any text that it is handed for a file first, and would run "www.setup.exe" or
-// "mailto:..\up.exe" from the current folder; and in filling the handler's command it may still put a file
-// of that name in place of the text, so that "https://x/../../h2.exe" became the path of h2.exe there. So
-// only a text that reads as a URL opens, only through its scheme's handler, and only spelt as a path can't
-// be: an http, https or mail scheme ("www." being http without it), a host (for mail, an address) that is not
-// empty, no backslash, which no URL holds, and no "." or ".." between slashes once the web path has been
-// resolved. A "file:" address, say, would run a program.
+// On purpose: the shell takes any text that it is handed for a file first. "www.setup.exe" or
+// "mailto:..\up.exe" would run a program from the current folder, and even a scheme's handler may be handed
+// the path of a file that the text names, as "https://x/../../h2.exe" names h2.exe there. So only a URL
+// opens, through its own scheme's handler, and spelt so that it names no file: http, https or mail ("www."
+// being http without its scheme), a host (for mail, an address) that is not empty, no backslash, which no
+// URL holds, and no "." or ".." between slashes once a web path has been resolved. A "file:" address, say,
+// would run a program.
 std::optional<TWebAddress> ReadWebAddress(std::wstring_view text) {
+  struct TScheme {
+    const wchar_t* name;
+    std::wstring_view prefix;
+    bool has_path;
+  };
+  constexpr TScheme kSchemes[] = {
+      {L"http", L"http://", true}, {L"https", L"https://", true}, {L"mailto", L"mailto:", false}};
   const auto begins = [](std::wstring_view text, std::wstring_view prefix) {
     return text.size() > prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
   };
   std::wstring url = (begins(text, L"www.") ? L"http://" : L"") + std::wstring(text);
   if (url.find(L'\\') != url.npos) return std::nullopt;
-  const std::pair<const wchar_t*, std::wstring_view> schemes[] = {
-      {L"http", L"http://"}, {L"https", L"https://"}, {L"mailto", L"mailto:"}};
-  for (const auto& [scheme, prefix] : schemes) {
-    if (!begins(url, prefix)) continue;
-    const size_t path = std::min(url.find_first_of(L"/?#", prefix.size()), url.size());
-    if (path == prefix.size()) return std::nullopt;
-    if (scheme != std::wstring_view(L"mailto")) {
+  for (const TScheme& scheme : kSchemes) {
+    if (!begins(url, scheme.prefix)) continue;
+    const size_t path = std::min(url.find_first_of(L"/?#", scheme.prefix.size()), url.size());
+    if (path == scheme.prefix.size()) return std::nullopt;
+    if (scheme.has_path) {
       const size_t rest = std::min(url.find_first_of(L"?#", path), url.size());
       url.replace(path, rest - path, WithoutDotSegments(std::wstring_view(url).substr(path, rest - path)));
     }
     if (std::ranges::any_of(Segments(url), IsDotSegment)) return std::nullopt;
-    return TWebAddress{scheme, url};
+    return TWebAddress{scheme.name, url};
   }
   return std::nullopt;
 }
