@@ -308,7 +308,8 @@ struct IBaseFuncs : IInterface {
   virtual bool IsFileInUseW(const wchar_t* FileName) = 0;
   // 131. The bytes in gzip format.
   virtual std::string GetGZCompressStr(const std::string& S) = 0;
-  // 132. Undoes that; false for damaged data.
+  // 132. Undoes that, also for several members in a row; false, with a logged error, for damaged data or
+  // data too large for memory.
   virtual bool DecompressGZString(const std::string& S, std::string& R) = 0;
   // 133. A new identifier that ends in two check characters over Data.
   virtual std::string NewCheckedID(const std::string& Data) = 0;
@@ -338,11 +339,13 @@ struct IBaseFuncs : IInterface {
   virtual Ref<IShareDataInf> GetShareData() = 0;
   // 145. The store "NVAOpt_Nav_Data".
   virtual Ref<IShareDataInf> GetNavData() = 0;
-  // 146. AES in CBC mode with a zero vector. An empty Key means the host's.
+  // 146. AES in CBC mode with a zero vector. An empty Key means the host's. A key text that gives no bytes
+  // (empty, or not Base64) is refused before anything is touched: false, and a logged error.
   virtual bool EncryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
-  // 147. Undoes that; with DeleteSource, only if the padding is valid. An empty result is a failure. In both,
-  // Dest may be Source if DeleteSource is set, and an old Dest is gone also after a failure.
+  // 147. Undoes that; false where the padding is not valid (a wrong key, or damaged data). An empty result is
+  // a failure. In both, Dest may be Source if DeleteSource is set, and an old Dest is gone also after any
+  // other failure.
   virtual bool DecryptFileAES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
   // 148. Has the host encrypt Source into Dest, which ends in ".dat" in the host's mode 1. An old file of

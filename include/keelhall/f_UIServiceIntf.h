@@ -68,7 +68,8 @@ struct IUIService : IInterface {
   virtual int ShowSuccessCheckTitled(const WideString& Title, const WideString& Text, bool& Checked,
                                      const WideString& CheckText) = 0;
   // Walks through one module of a guide file. Result is the code of the link that ended it; Value is not
-  // used. A failure is shown as a warning and answers false.
+  // used. A module that the file lacks, or one without steps, shows nothing. A failure, such as a file that
+  // can't be read, is shown as a warning instead of the guide and answers false, leaving Result as it was.
   virtual bool ShowGuide(int Value, const std::string& ConfigFile, const std::string& ModuleName,
                          const TGuideBounds& Bounds, WideString& Result, TGuideLinkCallback Callback) = 0;
   // One line of input, starting as Default; Value changes only on true.

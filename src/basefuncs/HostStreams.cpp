@@ -7,6 +7,11 @@
 #include "rtl/Exceptions.h"
 
 namespace keelhall {
+namespace {
+
+constexpr int kFirstRead = 64 * 1024;
+
+}  // namespace
 
 void VariantToStream(const Variant& data, IStreamInf& stream) {
   const Variant::TBytes& bytes = data.Bytes();
@@ -29,13 +34,17 @@ Variant StreamToVariant(IStreamInf& stream) {
   // Read counts in 32 bits, and so do a byte array's bounds.
   if (reported > std::numeric_limits<int>::max()) throw EReadError(L"Stream too large to read into memory");
   const int size = static_cast<int>(reported);
-  Variant::TBytes bytes(size);
+  // The size is only the stream's claim, so the room grows with what has been read, doubling each time.
+  Variant::TBytes bytes;
   stream.SetPosition(0);
   for (int done = 0; done < size;) {
+    const int wanted = std::min(size - done, std::max(done, kFirstRead));
+    bytes.resize(static_cast<size_t>(done) + wanted);
     // On purpose: a count beyond what was asked is not believed: the bytes past it were never read.
-    const int count = stream.Read(bytes.data() + done, size - done);
-    if (count <= 0 || count > size - done) throw EReadError(L"Stream read error");
+    const int count = stream.Read(bytes.data() + done, wanted);
+    if (count <= 0 || count > wanted) throw EReadError(L"Stream read error");
     done += count;
+    bytes.resize(done);
   }
   return Variant::FromBytes(std::move(bytes));
 }

@@ -5,6 +5,7 @@
 #include "basefuncs/cipher/f_TrovDESCryptFile.h"
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "frame/f_BusinessIntf.h"
+#include "rtl/Exceptions.h"
 #include "rtl/Text.h"
 
 namespace keelhall {
@@ -46,7 +47,12 @@ std::string TBaseFuncs::CryptDecodeStr(const std::string& s) { return DecryptSho
 
 bool TBaseFuncs::EncryptFileAES(const WideString& source, const WideString& dest, const WideString& key,
                                 bool delete_source) {
-  return AESEncryptFileWorker(source.c_str(), dest.c_str(), AESKeyText(key), delete_source);
+  try {
+    return AESEncryptFileWorker(source.c_str(), dest.c_str(), AESKeyText(key), delete_source);
+  } catch (const EConvertError& error) {
+    DebugLogFailure(L"TBaseFuncs.EncryptFileAES", error);
+    return false;
+  }
 }
 
 bool TBaseFuncs::DecryptFileAES(const WideString& source, const WideString& dest, const WideString& key,

@@ -1,5 +1,6 @@
 #include "ui/f_AlphaLayer.h"
 
+#include "frame/f_Logging.h"
 #include "gui/Screen.h"
 #include "rtl/Properties.h"
 
@@ -48,14 +49,21 @@ const TClassInfo& TAlphaLayerForm::Class() {
 
 std::wstring TAlphaLayerForm::Execute(TGuideRequest request, const TRect& bounds) {
   if (IsModal()) throw EInvalidOperation(L"向导正在显示，不能再次打开。");
-  request_ = std::move(request);
   result_.clear();
+  // A failure, or the end of the application, ends the show without OnClose.
+  const ScopeExit close([this] { FormClose(); });
+  guide_ = Make<TTransparentFrom>(std::move(request), Memo1->Handle());
+  // A dark screen with no step on it would wait for Esc.
+  if (!guide_->InitSteps()) {
+    constexpr std::wstring_view kFailed = L"初始化遮罩效果配置文件异常。";
+    DebugSend(kFailed);
+    throw Exception(std::wstring(kFailed));
+  }
+  if (!guide_->HasSteps()) return result_;
   Memo1->Hide();
   BgImage->SetPopupMenu(nullptr);
   SetPosition(poDesigned);
   SetBoundsRect(bounds);
-  // A failure, or the end of the application, ends the show without OnClose.
-  const ScopeExit close([this] { FormClose(); });
   ShowModal();
   return result_;
 }
@@ -67,7 +75,6 @@ void TAlphaLayerForm::FormCreate() {
 }
 
 void TAlphaLayerForm::FormShow() {
-  guide_ = Make<TTransparentFrom>(std::exchange(request_, {}), Memo1->Handle());
   Timer1->SetEnabled(true);
   guide_->Show();
 }

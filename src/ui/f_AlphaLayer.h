@@ -13,8 +13,9 @@ class TAlphaLayerForm : public TForm {
   KEELHALL_CLASS()
 
  public:
-  // Covers the bounds until the guide has ended, and answers its result. Raises EInvalidOperation while a
-  // guide is showing.
+  // Covers the bounds until the guide has ended, and answers its result; answers an empty one at once when
+  // the module has no steps. Raises EInvalidOperation while a guide is showing, and Exception when the
+  // guide file can't be read.
   std::wstring Execute(TGuideRequest request, const TRect& bounds);
   virtual void SetLayerAlpha(uint8_t alpha) { SetAlphaBlendValue(alpha); }
 
@@ -35,7 +36,6 @@ class TAlphaLayerForm : public TForm {
   void N2Click();
   void Button1Click() { Close(); }
 
-  TGuideRequest request_;
   Owned<TTransparentFrom> guide_;
   std::wstring result_;
 };

@@ -53,10 +53,6 @@ void TTransparentFrom::CreateParams(TCreateParams& params) const {
 }
 
 void TTransparentFrom::FormShow() {
-  if (!InitSteps()) {
-    Close();
-    DebugSend(L"初始化遮罩效果配置文件异常。");
-  }
   last_left_ = Left();
   Timer1->SetEnabled(true);
 }

@@ -19,7 +19,7 @@ struct TGuideRequest {
   TGuideLinkCallback Callback;
 };
 
-// It reads its steps when it is shown. It never ends by itself: whoever shows it watches Finished.
+// Whoever shows it reads its steps first. It never ends by itself: whoever shows it watches Finished.
 class TTransparentFrom : public TForm {
   KEELHALL_CLASS()
 
@@ -27,6 +27,11 @@ class TTransparentFrom : public TForm {
   // The memo's text follows the window's position and the clicks on it, for whoever prepares a guide.
   TTransparentFrom(TGuideRequest request, HWND memo_wnd)
       : request_(std::move(request)), memo_wnd_(memo_wnd) {}
+
+  // Reads the module's steps from the file. False when the file can't be read or a step is wrong; the
+  // reason has gone to the host's debugger.
+  bool InitSteps();
+  bool HasSteps() const { return steps_ && !steps_->empty(); }
 
   void NextStep();
   // The opacity is a percentage. A file that is no picture shows as nothing.
@@ -52,7 +57,6 @@ class TTransparentFrom : public TForm {
   void Timer1Timer();
   void TimerStopStepTimer() { NextStep(); }
 
-  bool InitSteps();
   bool ReadModules(const TXmlNode& modules);
   bool ReadSteps(const TXmlNode& module);
   bool IsAt(std::wstring_view module_name, int index) const;

@@ -4,6 +4,7 @@
 
 #include "BaseFuncsTest.h"
 #include "rtl/SuperObject.h"
+#include "support/ProcessMemory.h"
 
 namespace keelhall {
 namespace {
@@ -68,8 +69,11 @@ struct TOverAnsweringStream : Implements<IStreamInf> {
 };
 
 TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
-  for (const Variant::TBytes& bytes : {Variant::TBytes{1, 0, 255, 4, 5}, Variant::TBytes{}}) {
+  Variant::TBytes large(300001);
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i % 251);
+  for (const Variant::TBytes& bytes : {Variant::TBytes{1, 0, 255, 4, 5}, Variant::TBytes{}, large}) {
     const auto stream = MakeRef<TByteStream>();
+    stream->capacity = INT_MAX;
     funcs_->VariantToStream(Variant::FromBytes(bytes), stream);
     EXPECT_EQ(stream->bytes, bytes);
     EXPECT_EQ(stream->position, 0);
@@ -125,6 +129,19 @@ TEST_F(HostObjectsTest, AStreamTooLargeForAByteArrayRaisesBeforeAnyRead) {
     EXPECT_EQ(stream->position, 4) << size;
     EXPECT_EQ(data, Variant(L"kept")) << size;
   }
+}
+
+TEST_F(HostObjectsTest, AStreamThatClaimsMoreThanItHoldsTakesNoRoomForTheClaim) {
+  const size_t before = PeakWorkingSet();
+  for (const int64_t claimed : {int64_t{1} << 30, int64_t{INT_MAX}}) {
+    const auto stream = MakeRef<TByteStream>();
+    stream->missing = claimed - std::ssize(stream->bytes);
+    Variant data = L"kept";
+    EXPECT_EQ(FailureOf<EReadError>([&] { funcs_->StreamToVariant(stream, data); }), L"Stream read error")
+        << claimed;
+    EXPECT_EQ(data, Variant(L"kept")) << claimed;
+  }
+  EXPECT_LT(PeakWorkingSet() - before, 16 * kMiB);
 }
 
 TEST_F(HostObjectsTest, AByteArrayLargerThanOneWriteGoesIntoTheStreamWhole) {

@@ -34,11 +34,35 @@ void SkipHeader(TRecordReader& reader) {
   if (flags & kHasHeaderCrc) reader.U16();
 }
 
-// Growing a large string copies it again and again, so room is made for the stated size. That number comes
-// from outside and is believed only as far as real data of this size is likely to expand.
+// Deflate packs at most 1032 bytes into one.
+constexpr uint64_t kMostExpansion = 1032;
+
+// Growing a large string copies it into one twice as large, so room is made for the stated size at once.
+// That number comes from outside and is believed only as far as deflate can expand the data.
 size_t LikelySize(uint32_t stated_size, size_t deflated_size) {
-  return static_cast<size_t>(std::min<uint64_t>(stated_size, uint64_t{16} * deflated_size));
+  return static_cast<size_t>(std::min<uint64_t>(stated_size, kMostExpansion * deflated_size));
 }
+
+// Appends the data of the member at the front and answers what follows it.
+std::string_view ReadMember(std::string_view bytes, std::string& data) {
+  TRecordReader reader(bytes);
+  SkipHeader(reader);
+  TDataCheck check;
+  TInflater inflater([&](std::string_view piece) {
+    check.Add(piece);
+    data += piece;
+  });
+  reader.Take(inflater.Write(reader.Rest()));
+  inflater.Finish();
+  const uint32_t crc = reader.U32();
+  const uint32_t size = reader.U32();
+  if (check.crc != crc || static_cast<uint32_t>(check.size) != size) {
+    throw EArchiveError(L"gzip 数据校验失败。");
+  }
+  return reader.Rest();
+}
+
+[[noreturn]] void ThrowTooLarge() { throw EArchiveError(L"gzip 数据解压后太大，内存中放不下。"); }
 
 }  // namespace
 
@@ -59,25 +83,21 @@ std::string GzipCompress(std::string_view data) {
   return member;
 }
 
-std::string GzipDecompress(std::string_view member) {
-  TRecordReader reader(member);
-  SkipHeader(reader);
-  const std::string_view deflated = reader.Take(std::max(reader.Rest().size(), kTrailerSize) - kTrailerSize);
-  const uint32_t crc = reader.U32();
-  const uint32_t size = reader.U32();
-
+std::string GzipDecompress(std::string_view members) {
   std::string data;
-  data.reserve(LikelySize(size, deflated.size()));
-  TDataCheck check;
-  TInflater inflater([&](std::string_view piece) {
-    check.Add(piece);
-    data += piece;
-  });
-  const size_t used = inflater.Write(deflated);
-  inflater.Finish();
-  // Left-over bytes would be a second member, whose data must not go missing unnoticed.
-  if (used != deflated.size() || check.crc != crc || static_cast<uint32_t>(check.size) != size) {
-    throw EArchiveError(L"gzip 数据校验失败。");
+  try {
+    // The last 4 bytes state the size of the last member, which is most often the only one.
+    if (members.size() >= kHeaderSize + kTrailerSize) {
+      TRecordReader size(members.substr(members.size() - 4));
+      data.reserve(LikelySize(size.U32(), members.size()));
+    }
+    // Several members, as concatenated files give, are one text.
+    do members = ReadMember(members, data);
+    while (!members.empty());
+  } catch (const std::bad_alloc&) {
+    ThrowTooLarge();
+  } catch (const std::length_error&) {
+    ThrowTooLarge();
   }
   return data;
 }

@@ -1,4 +1,4 @@
-// Strings as single gzip members (RFC 1952).
+// Strings as gzip members (RFC 1952).
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@ namespace keelhall {
 // A member without name or time, so that equal data gives equal bytes.
 std::string GzipCompress(std::string_view data);
 
-// Raises EArchiveError unless the bytes are one member whose trailer matches its data.
-std::string GzipDecompress(std::string_view member);
+// The data of one member or of several in a row. Raises EArchiveError unless each member's trailer matches
+// its data, and also, with another message, when the data is too large for memory.
+std::string GzipDecompress(std::string_view members);
 
 }  // namespace keelhall

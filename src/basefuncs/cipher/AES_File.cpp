@@ -1,14 +1,13 @@
 #include "basefuncs/cipher/AES_File.h"
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "basefuncs/cipher/Cng.h"
 #include "basefuncs/cipher/FileConversion.h"
 #include "basefuncs/cipher/uTBase64.h"
+#include "rtl/Exceptions.h"
 #include "rtl/Files.h"
-#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -27,24 +26,14 @@ std::string ReadForCipher(const std::wstring& file_name) {
   return bytes;
 }
 
-// On purpose: the padding is removed only when it is exact, and a source goes only after that.
-std::optional<std::string_view> WithoutPadding(std::string_view padded) {
-  if (padded.empty()) return std::nullopt;
-  const std::size_t count = static_cast<std::uint8_t>(padded.back());
+// On purpose: the padding is removed only when it is exact, and nothing else is trimmed. Without it the
+// key was wrong or the data damaged; a wrong key still passes about once in 256 times.
+std::string_view WithoutPadding(std::string_view padded) {
+  const std::size_t count = padded.empty() ? 0 : static_cast<std::uint8_t>(padded.back());
   if (count == 0 || count > kAESBlockSize || !padded.ends_with(std::string(count, padded.back()))) {
-    return std::nullopt;
+    throw Exception(L"AES 解密失败：密钥不对，或数据已损坏。");
   }
   return padded.substr(0, padded.size() - count);
-}
-
-// On purpose: a decryption that leaves nothing answers False.
-bool WritePlaintext(const std::wstring& dest, std::string_view padded) {
-  const auto write = [&](std::string_view plaintext) {
-    WriteFileBytes(dest, plaintext);
-    return !plaintext.empty();
-  };
-  const std::optional<std::string_view> exact = WithoutPadding(padded);
-  return exact ? write(*exact) : write(Trim(padded));
 }
 
 template <class Convert>
@@ -81,23 +70,28 @@ bool AESEncryptFile(const std::wstring& source, const std::wstring& dest, std::s
 }
 
 bool AESDecryptFile(const std::wstring& source, const std::wstring& dest, std::string_view key) {
-  return WritePlaintext(dest, AESDecryptStr(ReadForCipher(source), key));
+  const std::string padded = AESDecryptStr(ReadForCipher(source), key);
+  const std::string_view plaintext = WithoutPadding(padded);
+  WriteFileBytes(dest, plaintext);
+  // On purpose: a decryption that leaves nothing answers False, so that a source cut to nothing on its way
+  // does not pass for decrypted.
+  return !plaintext.empty();
 }
 
 bool AESEncryptFileWorker(const std::wstring& source, const std::wstring& dest, std::string_view key_text,
                           bool delete_source) {
-  return RunWorker(source, dest, delete_source, [&](const std::wstring& target) {
-    return AESEncryptFile(source, target, Base64DecodePadded(key_text));
-  });
+  const std::string key = Base64DecodePadded(key_text);
+  // It would be the all-zero key, which protects nothing.
+  if (key.empty()) throw EConvertError(L"AES 密钥为空或不是 Base64 文本，文件没有加密。");
+  return RunWorker(source, dest, delete_source,
+                   [&](const std::wstring& target) { return AESEncryptFile(source, target, key); });
 }
 
+// A key text that gives no bytes still reads the files that were written with the all-zero key.
 bool AESDecryptFileWorker(const std::wstring& source, const std::wstring& dest, std::string_view key_text,
                           bool delete_source) {
   return RunWorker(source, dest, delete_source, [&](const std::wstring& target) {
-    const std::string padded = AESDecryptStr(ReadForCipher(source), Base64DecodePadded(key_text));
-    if (delete_source && !WithoutPadding(padded)) return false;
-    // An empty plaintext fails, so that a source cut to nothing on its way does not pass for decrypted.
-    return WritePlaintext(target, padded);
+    return AESDecryptFile(source, target, Base64DecodePadded(key_text));
   });
 }
 

@@ -1,7 +1,13 @@
+#include <iostream>
+
 #include "TestArchives.h"
+#include "basefuncs/archive/Deflate.h"
+#include "basefuncs/archive/Gzip.h"
+#include "basefuncs/archive/LittleEndian.h"
 #include "rtl/Files.h"
 #include "rtl/Text.h"
 #include "support/LibraryTest.h"
+#include "support/ProcessMemory.h"
 
 namespace keelhall {
 namespace {
@@ -141,6 +147,68 @@ TEST_F(ArchiveSlots, GzipIsTracedAndLogsItsFailures) {
                                            {TKind::EnterMethod, expand},
                                            {TKind::LogErrorW, L"[" + expand + L"]不是有效的 gzip 数据。"},
                                            {TKind::ExitMethod, expand}}));
+}
+
+TEST_F(ArchiveSlots, GzipReadsEveryMemberEachByItsOwnTrailer) {
+  const std::string a = "first member", b = Noise(70000), c;
+  const std::string two = GzipCompress(a) + GzipCompress(b), three = two + GzipCompress(c);
+  std::string data;
+  EXPECT_TRUE(funcs_->DecompressGZString(two, data));
+  EXPECT_TRUE(data == a + b);
+  EXPECT_TRUE(funcs_->DecompressGZString(three, data));
+  EXPECT_TRUE(data == a + b + c);
+
+  // The first member's trailer swapped for one that matches the whole data.
+  std::string whole = GzipCompress(a + b);
+  std::string wrong_trailer = two;
+  wrong_trailer.replace(GzipCompress(a).size() - 8, 8, whole.substr(whole.size() - 8));
+  for (const std::string& damaged :
+       {wrong_trailer, two + std::string(1, '\0'), two + two.substr(0, 10), two.substr(1)}) {
+    data = "kept";
+    EXPECT_FALSE(funcs_->DecompressGZString(damaged, data));
+    EXPECT_EQ(data, "");
+  }
+}
+
+// As much as the member says it holds: 900 MB of zeros.
+std::string ZerosMember(size_t size) {
+  std::string member = GzipCompress("");
+  member.resize(10);
+  TDeflater deflater([&](std::string_view piece) { member += piece; });
+  TDataCheck check;
+  const std::string zeros(kMiB, '\0');
+  for (size_t done = 0; done < size; done += zeros.size()) {
+    const std::string_view piece = std::string_view(zeros).substr(0, std::min(zeros.size(), size - done));
+    deflater.Write(piece);
+    check.Add(piece);
+  }
+  deflater.Finish();
+  AppendLittleEndian(member, check.crc, static_cast<uint32_t>(check.size));
+  return member;
+}
+
+TEST_F(ArchiveSlots, AGzipTextIsHeldOnceAndOneTooLargeIsNotCalledDamaged) {
+  constexpr size_t kSize = 900'000'000;
+  const std::string member = ZerosMember(kSize);
+  log_.clear();
+  std::string data;
+  const size_t before = PeakWorkingSet();
+  const bool done = funcs_->DecompressGZString(member, data);
+  const size_t taken = PeakWorkingSet() - before;
+  std::cout << member.size() / 1024 << " KiB unpacked to " << data.size() / kMiB << " MiB, at a peak of "
+            << taken / kMiB << " MiB more\n";
+  // A 32-bit process seldom has room for the whole in one piece.
+  if (sizeof(void*) == 8) {
+    ASSERT_TRUE(done);
+  }
+  if (done) {
+    EXPECT_EQ(data.size(), kSize);
+    EXPECT_EQ(data.find_first_not_of('\0'), std::string::npos);
+    EXPECT_LT(taken, kSize + kSize / 10);
+  } else {
+    EXPECT_THAT(LoggedErrors(),
+                ElementsAre(L"[TBaseFuncs.DecompressGZString]gzip 数据解压后太大，内存中放不下。"));
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Gzip, SkipsEveryOptionalHeaderField) {
   EXPECT_EQ(GzipDecompress(member), "text");
 }
 
-TEST(Gzip, RefusesAnythingButOneSoundMember) {
+TEST(Gzip, RefusesAnythingButSoundMembers) {
   const std::string member = GzipCompress("some text, some text");
   for (size_t size = 0; size < member.size(); ++size) {
     EXPECT_THROW(GzipDecompress(member.substr(0, size)), EArchiveError) << size;
@@ -50,7 +50,18 @@ TEST(Gzip, RefusesAnythingButOneSoundMember) {
     damaged[offset] ^= bits;
     EXPECT_THROW(GzipDecompress(damaged), EArchiveError) << offset;
   }
-  EXPECT_THROW(GzipDecompress(member + member), EArchiveError);
+  EXPECT_THROW(GzipDecompress(member + member.substr(0, 10)), EArchiveError);
+  EXPECT_THROW(GzipDecompress(member + "\0"s), EArchiveError);
+}
+
+TEST(Gzip, ReadsMembersInARowAsOneText) {
+  const std::string first = GzipCompress("first, "), second = GzipCompress(Noise(kPieceSize + 1));
+  EXPECT_EQ(GzipDecompress(first + second + GzipCompress("") + first),
+            "first, " + Noise(kPieceSize + 1) + "first, ");
+  // Each member is checked by its own trailer, whatever the last one says about all of them.
+  std::string swapped = first + second;
+  swapped.replace(first.size() - 8, 8, second.substr(second.size() - 8));
+  EXPECT_THROW(GzipDecompress(swapped), EArchiveError);
 }
 
 }  // namespace

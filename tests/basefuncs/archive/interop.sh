@@ -96,6 +96,10 @@ theirs() {
   gzip -9c in/text.txt >text.gz
   tool gunzip text.gz text.txt
   cmp text.txt in/text.txt
+  # What "cat a.gz b.gz" makes.
+  gzip -1c in/dense.bin | cat text.gz - >two.gz
+  tool gunzip two.gz two.txt
+  cat in/text.txt in/dense.bin | cmp - two.txt
 }
 
 unsupported() {

@@ -50,24 +50,34 @@ TEST(AesFile, AnEmptyFileEncryptsButDoesNotPassForDecrypted) {
   EXPECT_EQ(NamesIn(), TNames{L"cipher"});
 }
 
-TEST(AesFile, WithoutValidPaddingTrimsButNeverGivesUpTheSource) {
-  const std::pair<std::string, std::string> kCases[] = {
-      {" \tzero-filled\0\0\0"s, "zero-filled"},
-      {"uneven paddin\2\3\3", "uneven paddin"},
-      {"fifteen bytes.." + std::string(17, 17), "fifteen bytes.."},
-      {"\x80no padding .. \xFF", "\x80no padding .. \xFF"},
-  };
-  for (const auto& [blocks, trimmed] : kCases) {
+TEST(AesFile, WithoutValidPaddingFailsAndNeverGivesUpTheSource) {
+  for (const std::string& blocks : {" \tzero-filled\0\0\0"s, "uneven paddin\2\3\3"s,
+                                    "fifteen bytes.." + std::string(17, 17), "\x80no padding .. \xFF"s}) {
     WriteWithoutPadding(L"cipher", blocks);
     const std::string cipher = ReadFileBytes(L"cipher");
-    EXPECT_TRUE(AESDecryptFileWorker(L"cipher", L"plain", kKeyText, false));
-    EXPECT_EQ(ReadFileBytes(L"plain"), trimmed);
-
+    WriteFileBytes(L"plain", "old");
+    EXPECT_THROW(AESDecryptFile(L"cipher", L"plain", kKey), Exception);
+    EXPECT_EQ(ReadFileBytes(L"plain"), "old");
+    EXPECT_FALSE(AESDecryptFileWorker(L"cipher", L"plain", kKeyText, false));
     EXPECT_FALSE(AESDecryptFileWorker(L"cipher", L"plain", kKeyText, true));
     EXPECT_FALSE(AESDecryptFileWorker(L"cipher", L"cipher", kKeyText, true));
     EXPECT_EQ(NamesIn(), TNames{L"cipher"});
     EXPECT_EQ(ReadFileBytes(L"cipher"), cipher);
   }
+}
+
+TEST(AesFile, EncryptionRefusesAKeyTextOfNoBytesAndTouchesNothing) {
+  WriteFileBytes(L"plain", "text");
+  WriteFileBytes(L"cipher", "old");
+  for (const std::string_view key_text : {"", "====", "!!!!", "a"}) {
+    EXPECT_THROW(AESEncryptFileWorker(L"plain", L"cipher", key_text, false), EConvertError);
+    EXPECT_THROW(AESEncryptFileWorker(L"plain", L"plain", key_text, true), EConvertError);
+    EXPECT_EQ(ReadFileBytes(L"cipher"), "old");
+    EXPECT_EQ(ReadFileBytes(L"plain"), "text");
+  }
+  // One byte is a short key, completed with zeros.
+  ASSERT_TRUE(AESEncryptFileWorker(L"plain", L"cipher", "AA", false));
+  EXPECT_EQ(ReadFileBytes(L"cipher"), AESEncryptStr("text", std::string(16, '\0')));
 }
 
 TEST(AesFile, FailureAnswersFalseAndLeavesNoDest) {

@@ -6,6 +6,7 @@
 #include "keelhall/keelhall.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Handles.h"
+#include "rtl/Text.h"
 #include "support/HostTest.h"
 #include "support/TestFolders.h"
 
@@ -82,6 +83,56 @@ TEST_F(CipherSlots, AesDecryptionToNothingFailsAndLeavesNoDest) {
     EXPECT_FALSE(funcs_->DecryptFileAES(L"cipher", L"cipher", L"a2V5", true));
     EXPECT_EQ(NamesIn(), (TNames{L"cipher", L"library", L"plain"})) << cipher.size();
     EXPECT_EQ(ReadFileBytes(L"cipher"), cipher);
+  }
+}
+
+TEST_F(CipherSlots, AesDecryptionWithAWrongKeyOrOfDamagedDataFailsAndLeavesNoDest) {
+  ASSERT_TRUE(funcs_->EncryptFileAES(L"plain", L"cipher", L"a2V5", false));
+  int passed = 0;
+  for (int key = 0; key < 40; ++key) {
+    // Three Base64 digits for three bytes that are never "key".
+    const std::wstring text = L"w" + std::to_wstring(100 + key);
+    WriteFileBytes(L"dest", "old");
+    if (funcs_->DecryptFileAES(L"cipher", L"dest", text, false)) {
+      ++passed;
+    } else {
+      EXPECT_EQ(NamesIn(), (TNames{L"cipher", L"library", L"plain"})) << ToUtf8(text);
+    }
+  }
+  // A wrong key passes the padding check about once in 256 times.
+  EXPECT_LE(passed, 1);
+
+  // The first block's last byte, on whose copy in the last block the padding depends.
+  std::string flipped = ReadFileBytes(L"cipher");
+  flipped[15] ^= 1;
+  for (const std::string& damaged : {std::string(16, '\0'), flipped}) {
+    WriteFileBytes(L"damaged", damaged);
+    WriteFileBytes(L"dest", "old");
+    EXPECT_FALSE(funcs_->DecryptFileAES(L"damaged", L"dest", L"a2V5", false));
+    EXPECT_FALSE(funcs_->DecryptFileAES(L"damaged", L"damaged", L"a2V5", true));
+    EXPECT_EQ(NamesIn(), (TNames{L"cipher", L"damaged", L"library", L"plain"}));
+    EXPECT_EQ(ReadFileBytes(L"damaged"), damaged);
+  }
+}
+
+TEST_F(CipherSlots, AesEncryptionRefusesAKeyOfNoBytesWhichStillDecryptsOldFiles) {
+  const std::wstring refused = L"[TBaseFuncs.EncryptFileAES]AES 密钥为空或不是 Base64 文本，文件没有加密。";
+  WriteFileBytes(L"dest", "old");
+  for (const wchar_t* key : {L"", L"!!!!", L"not base64!"}) {
+    log_.clear();
+    EXPECT_FALSE(funcs_->EncryptFileAES(L"plain", L"dest", key, false)) << ToUtf8(key);
+    EXPECT_FALSE(funcs_->EncryptFileAES(L"plain", L"plain", key, true)) << ToUtf8(key);
+    EXPECT_EQ(NamesIn(), (TNames{L"dest", L"library", L"plain"}));
+    EXPECT_EQ(ReadFileBytes(L"dest"), "old");
+    EXPECT_EQ(ReadFileBytes(L"plain"), kPlain);
+    EXPECT_THAT(LoggedErrors(), testing::ElementsAre(refused, refused)) << ToUtf8(key);
+  }
+
+  // Files that were written with the all-zero key before.
+  WriteFileBytes(L"old", AESEncryptStr(kPlain, std::string(16, '\0')));
+  for (const wchar_t* key : {L"", L"!!!!", L"not base64!", L"AAAA"}) {
+    ASSERT_TRUE(funcs_->DecryptFileAES(L"old", L"dest", key, false)) << ToUtf8(key);
+    EXPECT_EQ(ReadFileBytes(L"dest"), kPlain);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "gui/Application.h"
 #include "gui/FileDialogs.h"
 #include "gui/Menus.h"
@@ -110,6 +112,41 @@ class Guide : public TLibraryTest {
     return lines;
   }
 
+  // Shows a guide that has no step to show and answers ShowGuide's answer; the script closes any warning.
+  bool ShowNoStep(
+      const std::wstring& module, WideString& result, const TScript& script = [](TUser&) {}) {
+    bool answer = false;
+    Drive(
+        [&] {
+          answer =
+              UI().ShowGuide(0, ToGbk(folder_ + L"guide.xml"), ToGbk(module), kBounds, result, callback_);
+        },
+        [&](TUser& user) {
+          EXPECT_FALSE(ShowsBackdrop());
+          script(user);
+        });
+    EXPECT_FALSE(ShowsBackdrop());
+    return answer;
+  }
+
+  static bool ShowsBackdrop() { return FormNamed(L"AlphaLayerForm") && Backdrop().Showing(); }
+
+  // The warning, with the main form bright around it, and a picture of both when KEELHALL_TEST_PICTURES
+  // names a folder.
+  void Warned(TUser& user, const char* picture) const {
+    TForm& box = user.WaitForForm(L"frm_MsgDlgRich");
+    EXPECT_EQ(Trim(Find(box, L"lblMsg").Caption()), kFailed);
+    user.WaitForPixel(At(*main_, 100, 100), clWhite);
+    EXPECT_FALSE(ShowsBackdrop());
+    wchar_t folder[MAX_PATH] = {};
+    if (picture && GetEnvironmentVariableW(L"KEELHALL_TEST_PICTURES", folder, MAX_PATH)) {
+      user.Screenshot(TRect(0, 0, Screen().Width(), Screen().Height()),
+                      std::wstring(folder) + L"\\" + FromUtf8(picture) + L".png");
+    }
+    user.Press(VK_ESCAPE);
+  }
+
+  static constexpr const wchar_t* kFailed = L"初始化遮罩效果配置文件异常。";
   const std::wstring folder_ = ExpandFileName(L"向导") + L"\\";
   Owned<TForm> main_ = Make<TForm>();
   TGuideLinkCallback callback_;
@@ -282,44 +319,59 @@ TEST_F(Guide, AnAuthorRecordsPositionsDragsTheStepAndSwapsItsPicture) {
     user.Press(VK_ESCAPE);
   });
   // The memo that was left open must not hold the next guide.
-  Show(L"none", [](TUser&) {});
+  Show(L"m", [](TUser& user) {
+    WaitForStep(user, 0);
+    Click(user, kClose);
+  });
 }
 
-TEST_F(Guide, AFileThatCannotBeLoadedLeavesTheBackdropUntilEsc) {
-  const auto escape = [](TUser& user) {
-    user.WaitForForm(L"AlphaLayerForm");
-    user.Press(VK_RETURN);
-    CheckTwice(user);
-    EXPECT_FALSE(StepWindow().Showing());
-    user.Press(VK_ESCAPE);
+TEST_F(Guide, AFileThatCannotBeReadShowsAWarningAndNoBackdrop) {
+  const std::pair<std::optional<std::wstring>, const char*> files[] = {
+      {std::nullopt, "guide-missing"},
+      {L"", "guide-empty"},
+      {L"这不是 XML", "guide-not-xml"},
+      {L"<Guide><Moudles>", nullptr},
+      {L"<!DOCTYPE Guide [<!ENTITY e 'm'>]>" + Document(L"&e;", Steps(1)), nullptr},
   };
-  const std::wstring failed = L"初始化遮罩效果配置文件异常。";
-  EXPECT_EQ(Show(L"m", escape), L"");
-  EXPECT_THAT(TakeLog(), ElementsAre(L"遮罩配置文件不存在。", failed));
-
-  for (const std::wstring& document : {std::wstring(), std::wstring(L"<Guide><Moudles>"),
-                                       L"<!DOCTYPE Guide [<!ENTITY e 'm'>]>" + Document(L"&e;", Steps(1))}) {
-    Write(document);
-    EXPECT_EQ(Show(L"m", escape), L"");
-    EXPECT_THAT(TakeLog(), ElementsAre(StartsWith(L"[TTransparentFrom.InitSteps]"), failed)) << document;
+  for (const auto& [document, picture] : files) {
+    if (document) Write(*document);
+    WideString result = L"untouched";
+    EXPECT_FALSE(ShowNoStep(L"m", result, [&](TUser& user) { Warned(user, picture); }));
+    EXPECT_EQ(result, L"untouched");
+    EXPECT_THAT(TakeLog(), ElementsAre(document ? StartsWith(L"[TTransparentFrom.InitSteps]")
+                                                : StartsWith(L"遮罩配置文件不存在。"),
+                                       kFailed));
   }
 }
 
-TEST_F(Guide, WithoutStepsItEndsByItself) {
-  const std::wstring failed = L"初始化遮罩效果配置文件异常。";
-  const std::pair<std::wstring, testing::Matcher<std::vector<std::wstring>>> cases[] = {
+TEST_F(Guide, WithoutAStepToShowThereIsNoBackdrop) {
+  const std::pair<std::wstring, testing::Matcher<std::vector<std::wstring>>> fine[] = {
       {Document(L"M", Steps(1)), IsEmpty()},
-      {L"<Guide/>", ElementsAre(failed)},
-      {L"<Guide><Moudles> </Moudles></Guide>", ElementsAre(failed)},
-      {Document(L"m", Steps(1), L"Admin='是'"),
-       ElementsAre(StartsWith(L"[TTransparentFrom.InitSteps]"), failed)},
-      {Document(L"m", Steps(1, L"StopTime='x'")), ElementsAre(StartsWith(L"解析配置文件发送异常："), failed)},
-      {Document(L"m", L"<S ImagePath='0.png' position='5'/>"),
-       ElementsAre(StartsWith(L"解析配置文件发送异常："), failed)},
+      {Document(L"m", L""), IsEmpty()},
   };
-  for (const auto& [document, log] : cases) {
+  for (const auto& [document, log] : fine) {
     Write(document);
-    EXPECT_EQ(Show(L"m", [](TUser&) {}), L"");
+    WideString result = L"untouched";
+    EXPECT_TRUE(ShowNoStep(L"m", result));
+    EXPECT_EQ(result, L"");
+    EXPECT_THAT(TakeLog(), log) << document;
+  }
+
+  const std::pair<std::wstring, testing::Matcher<std::vector<std::wstring>>> failed[] = {
+      {L"<Guide/>", ElementsAre(kFailed)},
+      {L"<Guide><Moudles> </Moudles></Guide>", ElementsAre(kFailed)},
+      {Document(L"m", Steps(1), L"Admin='是'"),
+       ElementsAre(StartsWith(L"[TTransparentFrom.InitSteps]"), kFailed)},
+      {Document(L"m", Steps(1, L"StopTime='x'")),
+       ElementsAre(StartsWith(L"解析配置文件发送异常："), kFailed)},
+      {Document(L"m", Steps(1) + L"<S ImagePath='0.png' position='5'/>"),
+       ElementsAre(StartsWith(L"解析配置文件发送异常："), kFailed)},
+  };
+  for (const auto& [document, log] : failed) {
+    Write(document);
+    WideString result = L"untouched";
+    EXPECT_FALSE(ShowNoStep(L"m", result, [this](TUser& user) { Warned(user, nullptr); })) << document;
+    EXPECT_EQ(result, L"untouched");
     EXPECT_THAT(TakeLog(), log) << document;
   }
 }
