@@ -92,6 +92,13 @@ TEST_F(AmountsTest, RoundingKeepsThePlacesOfALargeTypedAmount) {
   EXPECT_EQ(changed, 0);
 }
 
+// An 80-bit amount that equals a double can't be told from a widened double, and is read as its shortest
+// decimal; one between two doubles keeps its own digits.
+TEST_F(AmountsTest, AnAmountThatEqualsADoubleIsReadAsItsShortestDecimal) {
+  EXPECT_EQ(funcs_->FormatAmount(876440797878037.75L, false), L"876,440,797,878,037.80");
+  EXPECT_EQ(funcs_->FormatAmount(876440797878037.70L, false), L"876,440,797,878,037.70");
+}
+
 // The shortest decimal holds up to the largest double: no digits beyond its seventeenth.
 TEST_F(AmountsTest, TheLargestDoublesAreWrittenAsTheirShortestDecimal) {
   const std::wstring max = L"179769313486231570" + std::wstring(291, L'0');
