@@ -311,7 +311,8 @@ void AddTextCases(IBaseFuncs& funcs, std::vector<TCase>& cases) {
   }
 }
 
-// Every conversion of a field, written and read through IMemDataSet, by index and by name.
+// Every conversion of a field, written and read through IMemDataSet, by index and by name, and Locate on
+// the table, with a key of the same type or of another.
 void AddFieldCases(IMemDataSet& data, std::vector<TCase>& cases) {
   const std::pair<const wchar_t*, TFieldType> fields[] = {
       {L"F", ftFloat},     {L"C", ftCurrency}, {L"B", ftBCD},      {L"D", ftDate},   {L"T", ftTime},
@@ -321,35 +322,40 @@ void AddFieldCases(IMemDataSet& data, std::vector<TCase>& cases) {
   data.Append();
   ASSERT_TRUE(data.Post());
 
-  // Writes a field of the one record and reads it back in every form.
-  const auto add = [&](const std::wstring& name, int index, bool by_name, std::function<void()> write) {
+  // Writes a field of the one record, reads it back in every form and looks for it by a key.
+  const auto add = [&](const std::wstring& name, int index, bool by_name, const Variant& key,
+                       std::function<void()> write) {
     const WideString field = fields[index].first;
-    cases.push_back({name, [&data, index, by_name, field, write] {
-                       data.Edit();
-                       data.SetAsString(index, L"");
-                       std::wstring answer = AnswerOf([&] {
-                         write();
-                         return std::wstring(L"set");
-                       });
-                       answer +=
-                           L"; " + AnswerOf([&] {
-                             return (by_name ? data.GetAsStringByName(field) : data.GetAsString(index)).str();
-                           });
-                       answer += L"; " + AnswerOf([&] {
-                                   return by_name ? DoubleOf(data, &IMemDataSet::GetAsFloatByName, field)
-                                                  : DoubleOf(data, &IMemDataSet::GetAsFloat, index);
-                                 });
-                       answer += L"; " + AnswerOf([&] {
-                                   return by_name ? DoubleOf(data, &IMemDataSet::GetAsDateTimeByName, field)
-                                                  : DoubleOf(data, &IMemDataSet::GetAsDateTime, index);
-                                 });
-                       answer += L"; " + AnswerOf([&] {
-                                   return std::to_wstring(by_name ? data.GetAsIntegerByName(field)
-                                                                  : data.GetAsInteger(index));
-                                 });
-                       data.Post();
-                       return answer;
-                     }});
+    cases.push_back(
+        {name, [&data, index, by_name, field, key, write] {
+           data.Edit();
+           data.SetAsString(index, L"");
+           std::wstring answer = AnswerOf([&] {
+             write();
+             return std::wstring(L"set");
+           });
+           answer += L"; " + AnswerOf([&] {
+                       return (by_name ? data.GetAsStringByName(field) : data.GetAsString(index)).str();
+                     });
+           answer += L"; " + AnswerOf([&] {
+                       return by_name ? DoubleOf(data, &IMemDataSet::GetAsFloatByName, field)
+                                      : DoubleOf(data, &IMemDataSet::GetAsFloat, index);
+                     });
+           answer += L"; " + AnswerOf([&] {
+                       return by_name ? DoubleOf(data, &IMemDataSet::GetAsDateTimeByName, field)
+                                      : DoubleOf(data, &IMemDataSet::GetAsDateTime, index);
+                     });
+           answer +=
+               L"; " + AnswerOf([&] {
+                 return std::to_wstring(by_name ? data.GetAsIntegerByName(field) : data.GetAsInteger(index));
+               });
+           data.Post();
+           answer +=
+               L"; " + AnswerOf([&] {
+                 return std::wstring(data.GetDataSet()->Locate(field.str(), key) ? L"found" : L"missing");
+               });
+           return answer;
+         }});
   };
   std::vector<double> numbers = Numbers();
   numbers.resize(60);
@@ -360,22 +366,23 @@ void AddFieldCases(IMemDataSet& data, std::vector<TCase>& cases) {
     for (const double value : numbers) {
       by_name = !by_name;
       const std::wstring of = L"(" + FloatToStr(value) + L")";
-      add(field + L" SetAsFloat" + of, index, by_name, [&data, index, field, value, by_name] {
+      const Variant key = by_name ? Variant(value) : Variant(FloatToStr(value));
+      add(field + L" SetAsFloat" + of, index, by_name, key, [&data, index, field, value, by_name] {
         by_name ? data.SetAsFloatByName(field, value) : data.SetAsFloat(index, value);
       });
-      add(field + L" SetAsDateTime" + of, index, by_name, [&data, index, field, value, by_name] {
+      add(field + L" SetAsDateTime" + of, index, by_name, key, [&data, index, field, value, by_name] {
         by_name ? data.SetAsDateTimeByName(field, value) : data.SetAsDateTime(index, value);
       });
     }
     for (const std::wstring& text : texts) {
       by_name = !by_name;
-      add(field + L" SetAsString(" + text + L")", index, by_name, [&data, index, field, text, by_name] {
+      add(field + L" SetAsString(" + text + L")", index, by_name, text, [&data, index, field, text, by_name] {
         by_name ? data.SetAsStringByName(field, text) : data.SetAsString(index, text);
       });
     }
     for (const int value : {0, 1, -1, 45000, 2147483647, -2147483647 - 1}) {
       by_name = !by_name;
-      add(field + L" SetAsInteger(" + std::to_wstring(value) + L")", index, by_name,
+      add(field + L" SetAsInteger(" + std::to_wstring(value) + L")", index, by_name, value,
           [&data, index, field, value, by_name] {
             by_name ? data.SetAsIntegerByName(field, value) : data.SetAsInteger(index, value);
           });
