@@ -9,7 +9,9 @@ namespace {
 
 class TBinaryField : public TField {
  public:
-  explicit TBinaryField(const TFieldSetup& setup) : TField(setup) {}
+  explicit TBinaryField(const TFieldSetup& setup) : TField(setup) {
+    exact_conversions_ = kAsString | kSetAsString;
+  }
 
   std::wstring AsStringImpl() const override { return FromGbk(AsBytes()); }
   std::string AsBytes() const override { return std::string(GetData().value_or("")); }

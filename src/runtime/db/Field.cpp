@@ -27,14 +27,19 @@ void TField::SetFieldKind(TFieldKind kind) {
   field_kind_ = kind;
 }
 
-std::wstring TField::AsString() const {
+template <class Conversion>
+auto TField::Guarded(TConversion conversion, Conversion convert) const {
+  if (exact_conversions_ & conversion) return convert();
   const TDefaultFloatEnvironment environment;
-  return AsStringImpl();
+  return convert();
+}
+
+std::wstring TField::AsString() const {
+  return Guarded(kAsString, [&] { return AsStringImpl(); });
 }
 
 WideString TField::AsWideString() const {
-  const TDefaultFloatEnvironment environment;
-  return AsWideStringImpl();
+  return Guarded(kAsWideString, [&] { return AsWideStringImpl(); });
 }
 
 int TField::AsInteger() const {
@@ -44,28 +49,23 @@ int TField::AsInteger() const {
 }
 
 std::int64_t TField::AsLargeInt() const {
-  const TDefaultFloatEnvironment environment;
-  return AsLargeIntImpl();
+  return Guarded(kAsLargeInt, [&] { return AsLargeIntImpl(); });
 }
 
 double TField::AsFloat() const {
-  const TDefaultFloatEnvironment environment;
-  return AsFloatImpl();
+  return Guarded(kAsFloat, [&] { return AsFloatImpl(); });
 }
 
 Currency TField::AsCurrency() const {
-  const TDefaultFloatEnvironment environment;
-  return AsCurrencyImpl();
+  return Guarded(kAsCurrency, [&] { return AsCurrencyImpl(); });
 }
 
 TDateTime TField::AsDateTime() const {
-  const TDefaultFloatEnvironment environment;
-  return AsDateTimeImpl();
+  return Guarded(kAsDateTime, [&] { return AsDateTimeImpl(); });
 }
 
 bool TField::AsBoolean() const {
-  const TDefaultFloatEnvironment environment;
-  return AsBooleanImpl();
+  return Guarded(kAsBoolean, [&] { return AsBooleanImpl(); });
 }
 
 std::string TField::AsBytes() const { ThrowAccessError(L"Bytes"); }
@@ -76,33 +76,27 @@ Variant TField::Value() const {
 }
 
 void TField::SetAsString(std::wstring_view value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsStringImpl(value);
+  Guarded(kSetAsString, [&] { SetAsStringImpl(value); });
 }
 
 void TField::SetAsLargeInt(std::int64_t value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsLargeIntImpl(value);
+  Guarded(kSetAsLargeInt, [&] { SetAsLargeIntImpl(value); });
 }
 
 void TField::SetAsFloat(double value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsFloatImpl(value);
+  Guarded(kSetAsFloat, [&] { SetAsFloatImpl(value); });
 }
 
 void TField::SetAsCurrency(Currency value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsCurrencyImpl(value);
+  Guarded(kSetAsCurrency, [&] { SetAsCurrencyImpl(value); });
 }
 
 void TField::SetAsDateTime(TDateTime value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsDateTimeImpl(value);
+  Guarded(kSetAsDateTime, [&] { SetAsDateTimeImpl(value); });
 }
 
 void TField::SetAsBoolean(bool value) {
-  const TDefaultFloatEnvironment environment;
-  SetAsBooleanImpl(value);
+  Guarded(kSetAsBoolean, [&] { SetAsBooleanImpl(value); });
 }
 
 void TField::SetAsBytes(std::string_view) { ThrowAccessError(L"Bytes"); }

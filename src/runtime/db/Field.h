@@ -64,7 +64,8 @@ class TField : public TObject {
   virtual bool IsNull() const { return !GetData(); }
   virtual void Clear() { SetData(std::nullopt); }
 
-  // Each conversion runs under the floating-point settings that it is written for, not the caller's.
+  // Each conversion that computes in floating point runs under the settings that it is written for, not the
+  // caller's.
   std::wstring AsString() const;
   WideString AsWideString() const;
   int AsInteger() const;
@@ -112,6 +113,24 @@ class TField : public TObject {
  protected:
   explicit TField(const TFieldSetup& setup);
 
+  // The conversions of a type that compute nothing in floating point, and so need no guard of the settings.
+  enum TConversion : std::uint32_t {
+    kAsString = 1 << 0,
+    kAsWideString = 1 << 1,
+    kAsLargeInt = 1 << 2,
+    kAsFloat = 1 << 3,
+    kAsCurrency = 1 << 4,
+    kAsDateTime = 1 << 5,
+    kAsBoolean = 1 << 6,
+    kSetAsString = 1 << 7,
+    kSetAsLargeInt = 1 << 8,
+    kSetAsFloat = 1 << 9,
+    kSetAsCurrency = 1 << 10,
+    kSetAsDateTime = 1 << 11,
+    kSetAsBoolean = 1 << 12,
+  };
+  std::uint32_t exact_conversions_ = 0;
+
   // What the conversions above do for a type.
   virtual std::wstring AsStringImpl() const = 0;
   virtual WideString AsWideStringImpl() const { return AsStringImpl(); }
@@ -150,6 +169,8 @@ class TField : public TObject {
   friend class TFields;
 
   std::wstring GetText(bool display_text);
+  template <class Conversion>
+  auto Guarded(TConversion conversion, Conversion convert) const;
 
   TDataSet& dataset_;
   std::wstring field_name_;

@@ -13,7 +13,10 @@ namespace {
 template <class T>
 class TIntegerField : public TScalarField<T> {
  public:
-  using TScalarField<T>::TScalarField;
+  explicit TIntegerField(const TFieldSetup& setup) : TScalarField<T>(setup) {
+    this->exact_conversions_ =
+        TField::kAsString | TField::kAsLargeInt | TField::kSetAsString | TField::kSetAsLargeInt;
+  }
 
   std::wstring AsStringImpl() const override {
     return this->IsNull() ? L"" : std::to_wstring(AsLargeIntImpl());
@@ -39,7 +42,9 @@ class TIntegerField : public TScalarField<T> {
 
 class TFloatField : public TScalarField<double> {
  public:
-  using TScalarField::TScalarField;
+  explicit TFloatField(const TFieldSetup& setup) : TScalarField(setup) {
+    exact_conversions_ = kAsFloat | kSetAsFloat;
+  }
 
   std::wstring AsStringImpl() const override { return IsNull() ? L"" : FloatToStr(Load()); }
   std::int64_t AsLargeIntImpl() const override { return Rounded(Load()); }
@@ -111,7 +116,9 @@ class TBcdField : public TScalarField<TBcd> {
 
 class TBooleanField : public TScalarField<std::uint16_t> {
  public:
-  using TScalarField::TScalarField;
+  explicit TBooleanField(const TFieldSetup& setup) : TScalarField(setup) {
+    exact_conversions_ = kAsString | kAsBoolean | kSetAsString | kSetAsBoolean;
+  }
 
   std::wstring AsStringImpl() const override {
     return std::wstring(IsNull() ? L"" : kNames[AsBooleanImpl()]);

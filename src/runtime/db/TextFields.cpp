@@ -13,7 +13,10 @@ namespace {
 
 class TTextField : public TField {
  public:
-  explicit TTextField(const TFieldSetup& setup) : TField(setup) {}
+  explicit TTextField(const TFieldSetup& setup) : TField(setup) {
+    exact_conversions_ =
+        kAsString | kAsWideString | kAsLargeInt | kAsBoolean | kSetAsString | kSetAsLargeInt | kSetAsBoolean;
+  }
 
   std::int64_t AsLargeIntImpl() const override {
     const std::wstring text = AsStringImpl();
