@@ -15,39 +15,19 @@
 #include "rtl/Format.h"
 #include "rtl/Numbers.h"
 #include "rtl/Win32.h"
+#include "support/FloatState.h"
 
 namespace keelhall {
 namespace {
 
 using FloatSettingsTest = TBaseFuncsTest;
 
-// The settings of the x87 unit and of SSE, which a host may choose as it likes; not their flags.
-struct TFloatControl {
-  uint16_t x87;
-  uint32_t sse;
-  bool operator==(const TFloatControl&) const = default;
-};
-
-constexpr uint32_t kSseFlags = 0x3F;
-
-TFloatControl FloatControl() {
-  TFloatControl control;
-  asm volatile("fnstcw %0\n\tstmxcsr %1" : "=m"(control.x87), "=m"(control.sse));
-  control.sse &= ~kSseFlags;
-  return control;
-}
-
-// Clears the flags that earlier operations raised, which would trap at once where unmasked.
-void SetFloatControl(TFloatControl control) {
-  asm volatile("fnclex\n\tfldcw %0\n\tldmxcsr %1" : : "m"(control.x87), "m"(control.sse));
-}
-
 // Each rounding mode, x87 precision cut to a double's as some compilers' programs run, and the exceptions
 // that a host may unmask (not inexact or denormal, which nearly every operation raises).
-std::vector<std::pair<const char*, TFloatControl>> HostFloatControls(TFloatControl defaults) {
+std::vector<std::pair<const char*, TFloatState>> HostFloatControls(TFloatState defaults) {
   const auto with = [&](uint16_t x87_clear, uint16_t x87_set, uint32_t sse_clear, uint32_t sse_set) {
-    return TFloatControl{static_cast<uint16_t>((defaults.x87 & ~x87_clear) | x87_set),
-                         (defaults.sse & ~sse_clear) | sse_set};
+    return TFloatState{static_cast<uint16_t>((defaults.x87_control & ~x87_clear) | x87_set), 0,
+                       (defaults.sse & ~sse_clear) | sse_set};
   };
   constexpr uint16_t kX87Rounding = 0x0C00, kX87Precision = 0x0300, kX87Exceptions = 0x001D;
   constexpr uint32_t kSseRounding = 0x6000, kSseExceptions = 0x0E80, kSseFlushToZero = 0x8040;
@@ -397,20 +377,21 @@ TEST_F(FloatSettingsTest, AnswersDoNotDependOnTheHostsFloatingPointSettings) {
   AddTextCases(*funcs_, cases);
   AddFieldCases(*data, cases);
 
-  const TFloatControl defaults = FloatControl();
+  // Without flags, which would trap at once where unmasked.
+  const TFloatState defaults = FloatState().Settings();
   const TFloatTrapCounter traps;
   struct TAnswer {
     std::wstring text;
     int traps;
     bool changes_settings;
   };
-  const auto answers = [&](TFloatControl control) {
+  const auto answers = [&](TFloatState control) {
     std::vector<TAnswer> answers;
     for (const TCase& one : cases) {
-      SetFloatControl(control);
+      SetFloatState(control);
       std::wstring answer = AnswerOf(one.call);
-      const TFloatControl after = FloatControl();
-      SetFloatControl(defaults);
+      const TFloatState after = FloatState().Settings();
+      SetFloatState(defaults);
       answers.push_back({std::move(answer), TFloatTrapCounter::Take(), after != control});
     }
     return answers;

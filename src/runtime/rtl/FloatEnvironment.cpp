@@ -22,8 +22,8 @@ struct TX87Environment {
 
 }  // namespace
 
-// Most hosts run with the defaults, and then nothing is loaded: a guard costs a few cheap stores, where
-// loading the settings each time made a field's conversion several times slower.
+// Most hosts run with the defaults, and then nothing is loaded: a guard costs a few cheap stores. Loading the
+// settings every time made filling and reading a table three times as slow.
 TDefaultFloatEnvironment::TDefaultFloatEnvironment() {
   asm volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
                : "=m"(x87_control_), "=m"(x87_status_), "=m"(sse_control_)

@@ -5,44 +5,10 @@
 #include <cstdint>
 #include <tuple>
 
+#include "support/FloatState.h"
+
 namespace keelhall {
 namespace {
-
-// The settings and the exception flags of both units.
-struct TFloatState {
-  uint16_t x87_control;
-  uint16_t x87_flags;
-  uint32_t sse;
-  bool operator==(const TFloatState&) const = default;
-};
-
-constexpr uint16_t kX87Flags = 0x00FF;
-
-TFloatState State() {
-  TFloatState state;
-  asm volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
-               : "=m"(state.x87_control), "=m"(state.x87_flags), "=m"(state.sse)
-               :
-               : "memory");
-  state.x87_flags &= kX87Flags;
-  return state;
-}
-
-struct TX87Environment {
-  uint16_t control;
-  uint16_t unused_1;
-  uint16_t status;
-  uint16_t unused_2;
-  uint32_t rest[5];
-};
-
-void SetState(const TFloatState& state) {
-  TX87Environment environment;
-  asm volatile("fnstenv %0" : "=m"(environment) : : "memory");
-  environment.control = state.x87_control;
-  environment.status = static_cast<uint16_t>((environment.status & ~kX87Flags) | state.x87_flags);
-  asm volatile("fldenv %0\n\tldmxcsr %1" : : "m"(environment), "m"(state.sse) : "memory");
-}
 
 // 0/0 and 1/0 in both units, out of line, so that it happens inside the guard.
 [[gnu::noinline]] void DivideByZero() {
@@ -75,22 +41,22 @@ void SetState(const TFloatState& state) {
 // and exceptions unmasked, with or without flags. (Not an unmasked exception with its flag raised, which
 // would trap at once.)
 TEST(FloatEnvironment, GivesTheHostItsSettingsAndItsFlagsBack) {
-  const TFloatState defaults = State();
+  const TFloatState defaults = FloatState();
   const TFloatState hosts[] = {
       {0x037F, 0x00, 0x1F80}, {0x037F, 0x20, 0x1FA0}, {0x0B7F, 0x24, 0x5FA4},
       {0x027F, 0x00, 0x9F80}, {0x0372, 0x20, 0x1120}, {0x0372, 0x00, 0x1100},
   };
   for (const TFloatState& host : hosts) {
     for (const auto work : {+[] {}, &DivideByThree, &DivideByZero}) {
-      SetState(host);
+      SetFloatState(host);
       TFloatState inside;
       {
         const TDefaultFloatEnvironment environment;
-        inside = State();
+        inside = FloatState();
         work();
       }
-      const TFloatState after = State();
-      SetState(defaults);
+      const TFloatState after = FloatState();
+      SetFloatState(defaults);
       EXPECT_EQ(std::tuple(inside.x87_control, inside.sse & ~0x3Fu), std::tuple(0x037F, 0x1F80u))
           << std::hex << host.x87_control << " " << host.sse;
       EXPECT_EQ(after, host) << std::hex << host.x87_control << " " << host.x87_flags << " " << host.sse
