@@ -113,7 +113,8 @@ class TField : public TObject {
  protected:
   explicit TField(const TFieldSetup& setup);
 
-  // The conversions of a type that compute nothing in floating point, and so need no guard of the settings.
+  // The conversions above. A type names in exact_conversions_ those of its own that compute nothing in
+  // floating point, and so need no guard of the settings.
   enum TConversion : std::uint32_t {
     kAsString = 1 << 0,
     kAsWideString = 1 << 1,
