@@ -121,7 +121,9 @@ struct IBaseFuncs : IInterface {
   virtual bool IsValidFileName(const WideString& Name) = 0;
   // 46. The computer's last IPv4 address; empty when the lookup fails.
   virtual WideString GetLocalIP() = 0;
-  // 47. "-1,234,567.89": two or three decimals, rounded half away from zero.
+  // 47. "-1,234,567.89": two or three decimals, rounded half away from zero. In this and AmountToChinese, a
+  // Value that equals a double is read as the double's shortest decimal, as a widened double must be:
+  // 876440797878037.75 gives "876,440,797,878,037.80". Other 80-bit values keep their own digits.
   virtual WideString FormatAmount(long double Value, bool ThreeDecimals) = 0;
   // 48. Compares the numbers that the digits of the texts form; negative, 0 or positive.
   virtual int CompareDigits(const WideString& A, const WideString& B) = 0;

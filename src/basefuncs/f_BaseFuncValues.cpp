@@ -12,13 +12,21 @@
 
 namespace keelhall {
 
-TDateTime TBaseFuncs::ParseDateTime(const WideString& s) { return StrToDateTimeEx(ThroughGbk(s)); }
+// On purpose: whatever computes with a date or a number runs under TDefaultFloatEnvironment, so that it
+// answers alike whatever floating-point settings the host runs with. DecStr, IncStr and StrToIntZero count in
+// integers.
+
+TDateTime TBaseFuncs::ParseDateTime(const WideString& s) {
+  const TDefaultFloatEnvironment environment;
+  return StrToDateTimeEx(ThroughGbk(s));
+}
 
 TDateTime TBaseFuncs::ParseDateTime2(const WideString& s) { return ParseDateTime(s); }
 
 TDateTime TBaseFuncs::ParseDateTime3(const WideString& s) { return ParseDateTime(s); }
 
 TDateTime TBaseFuncs::ParseDateTimeDef(const WideString& s, TDateTime fallback) {
+  const TDefaultFloatEnvironment environment;
   return StrToDateTimeDefEx(ThroughGbk(s), fallback);
 }
 
@@ -31,46 +39,80 @@ TDateTime TBaseFuncs::ParseDateTimeDef3(const WideString& s, TDateTime fallback)
 }
 
 WideString TBaseFuncs::FormatPeriodDate(const WideString& period, const WideString& fmt) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::FormatPeriodDate(period, fmt);
 }
 
 WideString TBaseFuncs::ChineseMonthToPeriod(const WideString& s) { return keelhall::ChineseMonthToPeriod(s); }
 
-WideString TBaseFuncs::DayToDashedDate(const WideString& day) { return keelhall::DayToDashedDate(day); }
+WideString TBaseFuncs::DayToDashedDate(const WideString& day) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::DayToDashedDate(day);
+}
 
-WideString TBaseFuncs::DateToChineseText(const WideString& s) { return keelhall::DateToChineseText(s); }
+WideString TBaseFuncs::DateToChineseText(const WideString& s) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::DateToChineseText(s);
+}
 
 WideString TBaseFuncs::GetDatePart(const WideString& day, int part) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::GetDatePart(day, part);
 }
 
-TDateTime TBaseFuncs::PeriodFirstDay(const WideString& period) { return keelhall::PeriodFirstDay(period); }
+TDateTime TBaseFuncs::PeriodFirstDay(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::PeriodFirstDay(period);
+}
 
-TDateTime TBaseFuncs::PeriodLastDay(const WideString& period) { return keelhall::PeriodLastDay(period); }
+TDateTime TBaseFuncs::PeriodLastDay(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::PeriodLastDay(period);
+}
 
-WideString TBaseFuncs::PrevPeriod(const WideString& period) { return AddToPeriod(period, -1); }
+WideString TBaseFuncs::PrevPeriod(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
+  return AddToPeriod(period, -1);
+}
 
-WideString TBaseFuncs::NextPeriod(const WideString& period) { return AddToPeriod(period, 1); }
+WideString TBaseFuncs::NextPeriod(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
+  return AddToPeriod(period, 1);
+}
 
 WideString TBaseFuncs::DecStr(const WideString& s) { return AddToNumberText(s, -1); }
 
 WideString TBaseFuncs::IncStr(const WideString& s) { return AddToNumberText(s, 1); }
 
 TDateTime TBaseFuncs::PeriodStartOfMonth(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::PeriodStartOfMonth(period);
 }
 
 TDateTime TBaseFuncs::PeriodEndOfMonth(const WideString& period) {
+  const TDefaultFloatEnvironment environment;
   return keelhall::PeriodEndOfMonth(period);
 }
 
-uint16_t TBaseFuncs::YearOfDate(TDateTime d) { return static_cast<uint16_t>(DecodeDate(d).Year); }
+uint16_t TBaseFuncs::YearOfDate(TDateTime d) {
+  const TDefaultFloatEnvironment environment;
+  return static_cast<uint16_t>(DecodeDate(d).Year);
+}
 
-WideString TBaseFuncs::DateToPeriod(TDateTime d) { return keelhall::DateToPeriod(d); }
+WideString TBaseFuncs::DateToPeriod(TDateTime d) {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::DateToPeriod(d);
+}
 
-WideString TBaseFuncs::TodayStr() { return keelhall::TodayStr(); }
+WideString TBaseFuncs::TodayStr() {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::TodayStr();
+}
 
-WideString TBaseFuncs::NowStampStr() { return keelhall::NowStampStr(); }
+WideString TBaseFuncs::NowStampStr() {
+  const TDefaultFloatEnvironment environment;
+  return keelhall::NowStampStr();
+}
 
 WideString TBaseFuncs::NowStampStr2() { return NowStampStr(); }
 
@@ -83,8 +125,6 @@ void TBaseFuncs::VariantToStream(const Variant& data, const Ref<IStreamInf>& str
 void TBaseFuncs::StreamToVariant(const Ref<IStreamInf>& stream, Variant& data) {
   data = keelhall::StreamToVariant(Required(stream));
 }
-
-// On purpose: the number paths answer alike whatever floating-point settings the host runs with.
 
 WideString TBaseFuncs::FormatAmount(long double value, bool three_decimals) {
   const TDefaultFloatEnvironment environment;

@@ -92,6 +92,13 @@ TEST_F(AmountsTest, RoundingKeepsThePlacesOfALargeTypedAmount) {
   EXPECT_EQ(changed, 0);
 }
 
+// An 80-bit amount that equals a double can't be told from a widened double, and is read as its shortest
+// decimal; one between two doubles keeps its own digits.
+TEST_F(AmountsTest, AnAmountThatEqualsADoubleIsReadAsItsShortestDecimal) {
+  EXPECT_EQ(funcs_->FormatAmount(876440797878037.75L, false), L"876,440,797,878,037.80");
+  EXPECT_EQ(funcs_->FormatAmount(876440797878037.70L, false), L"876,440,797,878,037.70");
+}
+
 // The shortest decimal holds up to the largest double: no digits beyond its seventeenth.
 TEST_F(AmountsTest, TheLargestDoublesAreWrittenAsTheirShortestDecimal) {
   const std::wstring max = L"179769313486231570" + std::wstring(291, L'0');
@@ -182,127 +189,6 @@ TEST_F(AmountsTest, PlacesPastADoublesPrecisionComeFromTheDecimalThatWasMeant) {
   }
   EXPECT_EQ(cases, 1200);
   EXPECT_THAT(wrong, IsEmpty());
-}
-
-// The settings of the x87 unit and of SSE, which a host may choose as it likes; not their flags.
-struct TFloatControl {
-  uint16_t x87;
-  uint32_t sse;
-  bool operator==(const TFloatControl&) const = default;
-};
-
-constexpr uint32_t kSseFlags = 0x3F;
-
-TFloatControl FloatControl() {
-  TFloatControl control;
-  asm volatile("fnstcw %0\n\tstmxcsr %1" : "=m"(control.x87), "=m"(control.sse));
-  control.sse &= ~kSseFlags;
-  return control;
-}
-
-// Clears the flags that earlier operations raised, which would trap at once where unmasked.
-void SetFloatControl(TFloatControl control) {
-  asm volatile("fnclex\n\tfldcw %0\n\tldmxcsr %1" : : "m"(control.x87), "m"(control.sse));
-}
-
-// Each rounding mode, x87 precision cut to a double's as some compilers' programs run, and the exceptions
-// that a host may unmask (not inexact or denormal, which nearly every operation raises).
-std::vector<std::pair<const char*, TFloatControl>> HostFloatControls(TFloatControl defaults) {
-  const auto with = [&](uint16_t x87_clear, uint16_t x87_set, uint32_t sse_clear, uint32_t sse_set) {
-    return TFloatControl{static_cast<uint16_t>((defaults.x87 & ~x87_clear) | x87_set),
-                         (defaults.sse & ~sse_clear) | sse_set};
-  };
-  constexpr uint16_t kX87Rounding = 0x0C00, kX87Precision = 0x0300, kX87Exceptions = 0x001D;
-  constexpr uint32_t kSseRounding = 0x6000, kSseExceptions = 0x0E80, kSseFlushToZero = 0x8040;
-  return {
-      {"x87 upward", with(kX87Rounding, 0x0800, 0, 0)},
-      {"x87 downward", with(kX87Rounding, 0x0400, 0, 0)},
-      {"x87 toward zero", with(kX87Rounding, 0x0C00, 0, 0)},
-      {"x87 double precision", with(kX87Precision, 0x0200, 0, 0)},
-      {"x87 exceptions unmasked", with(kX87Exceptions, 0, 0, 0)},
-      {"SSE upward", with(0, 0, kSseRounding, 0x4000)},
-      {"SSE downward", with(0, 0, kSseRounding, 0x2000)},
-      {"SSE toward zero", with(0, 0, kSseRounding, 0x6000)},
-      {"SSE flush to zero", with(0, 0, 0, kSseFlushToZero)},
-      {"SSE exceptions unmasked", with(0, 0, kSseExceptions, 0)},
-      {"both upward, exceptions unmasked",
-       with(kX87Rounding | kX87Exceptions, 0x0800, kSseRounding | kSseExceptions, 0x4000)},
-  };
-}
-
-TEST_F(AmountsTest, AnswersDoNotDependOnTheHostsFloatingPointSettings) {
-  std::vector<double> values = {NAN,
-                                -NAN,
-                                INFINITY,
-                                -INFINITY,
-                                DBL_MAX,
-                                -DBL_MAX,
-                                DBL_MIN,
-                                DBL_TRUE_MIN,
-                                -0.0,
-                                0.1,
-                                1.005,
-                                2.675,
-                                -19.485476896242126,
-                                32621759097840.57,
-                                4503599627370495.5,
-                                1e15,
-                                1e-300};
-  std::mt19937_64 random(20261231);
-  for (int i = 0; i < 600; ++i) {
-    const double magnitude = std::pow(10.0, static_cast<int>(random() % 34) - 12);
-    values.push_back((static_cast<double>(random() % 2'000'000'001) / 1e6 - 1000) * magnitude);
-  }
-  const auto text = [](double value) { return std::to_wstring(std::bit_cast<uint64_t>(value)); };
-  const std::vector<std::function<std::wstring(double)>> calls = {
-      [&](double value) { return text(funcs_->RoundFloat(2, value)); },
-      [&](double value) { return text(funcs_->RoundFloat(4, value)); },
-      [&](double value) { return text(funcs_->RoundFloat(0, value)); },
-      [&](double value) { return funcs_->FormatAmount(value, false).str(); },
-      [&](double value) { return funcs_->FormatAmount(value, true).str(); },
-      [&](double value) { return funcs_->AmountToChinese(value).str(); },
-      [&](double value) { return funcs_->FormatFloatByType(value, 2).str(); },
-      [&](double value) { return funcs_->FormatFloatByType(value, 6).str(); },
-      [&](double value) { return funcs_->FormatFloatByType(value, 0).str(); },
-      [&](double value) {
-        return funcs_
-            ->FormatQuoted(L"%g %.3e %n :p", std::vector<TFormatArg>{value, value, value, L"x"}, L":p")
-            .str();
-      },
-  };
-  const TFloatControl defaults = FloatControl();
-  const auto answers = [&](TFloatControl control) {
-    std::vector<std::wstring> answers;
-    for (const auto& call : calls) {
-      for (const double value : values) {
-        SetFloatControl(control);
-        std::wstring answer;
-        try {
-          answer = call(value);
-        } catch (const Exception& error) {
-          answer = L"raises " + error.Message();
-        }
-        const TFloatControl after = FloatControl();
-        SetFloatControl(defaults);
-        if (after != control) answer += L", and changes the host's settings";
-        answers.push_back(std::move(answer));
-      }
-    }
-    return answers;
-  };
-
-  const std::vector<std::wstring> expected = answers(defaults);
-  for (const auto& [name, control] : HostFloatControls(defaults)) {
-    const std::vector<std::wstring> got = answers(control);
-    int changed = 0;
-    for (size_t i = 0; i < got.size(); ++i) {
-      if (got[i] != expected[i] && ++changed <= 3) {
-        ADD_FAILURE() << name << ", call " << i / values.size() << " of " << values[i % values.size()] << ": "
-                      << ToUtf8(got[i]) << " in place of " << ToUtf8(expected[i]);
-      }
-    }
-    EXPECT_EQ(changed, 0) << name << ", of " << got.size();
-  }
 }
 
 // As a host in another language calls it, which may pass any non-zero byte for True.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rtl/FloatEnvironment.h"
 #include "rtl/Format.h"
 #include "rtl/Text.h"
 #include "rtl/Win32.h"
@@ -10,6 +11,7 @@ namespace keelhall {
 
 TSearchKey::TSearchKey(const std::vector<TField*>& fields, const Variant& values, TLocateOptions options)
     : options_(options) {
+  const TDefaultFloatEnvironment environment;  // A value may become text.
   const bool several = fields.size() > 1;
   if (several && (!values.IsArray() || values.Items().size() != fields.size()))
     throw EDatabaseError(WideFormat(L"A key of %d fields needs an array of as many values", fields.size()));
@@ -21,6 +23,7 @@ TSearchKey::TSearchKey(const std::vector<TField*>& fields, const Variant& values
 }
 
 bool TSearchKey::Matches() const {
+  const TDefaultFloatEnvironment environment;  // Values of other types are compared as numbers or dates.
   return std::ranges::all_of(parts_, [this](const TPart& part) { return PartMatches(part); });
 }
 

@@ -9,12 +9,14 @@ namespace {
 
 class TBinaryField : public TField {
  public:
-  explicit TBinaryField(const TFieldSetup& setup) : TField(setup) {}
+  explicit TBinaryField(const TFieldSetup& setup) : TField(setup) {
+    exact_conversions_ = kAsString | kSetAsString;
+  }
 
-  std::wstring AsString() const override { return FromGbk(AsBytes()); }
+  std::wstring AsStringImpl() const override { return FromGbk(AsBytes()); }
   std::string AsBytes() const override { return std::string(GetData().value_or("")); }
 
-  void SetAsString(std::wstring_view value) override { SetAsBytes(GbkPrefix(ToGbk(value), Limit())); }
+  void SetAsStringImpl(std::wstring_view value) override { SetAsBytes(GbkPrefix(ToGbk(value), Limit())); }
   void SetAsBytes(std::string_view value) override {
     value.empty() ? Clear() : Store(value.substr(0, Limit()));
   }
@@ -27,7 +29,7 @@ class TBinaryField : public TField {
     return Variant::FromBytes({bytes.begin(), bytes.end()});
   }
   void FromVariant(const Variant& value) override {
-    if (value.Type() != TVarType::Bytes) return SetAsString(value.ToText());
+    if (value.Type() != TVarType::Bytes) return SetAsStringImpl(value.ToText());
     SetAsBytes(std::string(value.Bytes().begin(), value.Bytes().end()));
   }
 
@@ -41,8 +43,8 @@ class TBytesField : public TBinaryField {
 
   std::int64_t DataSize() const override { return Size(); }
   // Without the zeros that fill a shorter value up.
-  std::wstring AsString() const override {
-    const std::wstring text = TBinaryField::AsString();
+  std::wstring AsStringImpl() const override {
+    const std::wstring text = TBinaryField::AsStringImpl();
     return text.substr(0, text.find_last_not_of(L'\0') + 1);
   }
 };
@@ -75,7 +77,7 @@ class TMemoField : public TBlobField {
   using TBlobField::TBlobField;
 
  protected:
-  Variant ToVariant() const override { return AsString(); }
+  Variant ToVariant() const override { return AsStringImpl(); }
 };
 
 }  // namespace

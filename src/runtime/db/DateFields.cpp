@@ -39,22 +39,22 @@ class TDateField : public TScalarField<typename Form::TStored> {
  public:
   using TScalarField<typename Form::TStored>::TScalarField;
 
-  std::wstring AsString() const override {
-    return this->IsNull() ? L"" : Form::Print(AsDateTime(), FormatSettings());
+  std::wstring AsStringImpl() const override {
+    return this->IsNull() ? L"" : Form::Print(AsDateTimeImpl(), FormatSettings());
   }
-  double AsFloat() const override { return AsDateTime(); }
-  TDateTime AsDateTime() const override { return TimeStampToDateTime(Form::Unpack(this->Load())); }
+  double AsFloatImpl() const override { return AsDateTimeImpl(); }
+  TDateTime AsDateTimeImpl() const override { return TimeStampToDateTime(Form::Unpack(this->Load())); }
 
-  void SetAsString(std::wstring_view value) override {
+  void SetAsStringImpl(std::wstring_view value) override {
     if (value.empty()) return this->Clear();
-    SetAsDateTime(this->Converted(Form::Parse(value, FormatSettings()), value, Form::kName));
+    SetAsDateTimeImpl(this->Converted(Form::Parse(value, FormatSettings()), value, Form::kName));
   }
-  void SetAsFloat(double value) override { SetAsDateTime(value); }
-  void SetAsDateTime(TDateTime value) override { this->Store(Form::Pack(ToTimeStamp(value))); }
+  void SetAsFloatImpl(double value) override { SetAsDateTimeImpl(value); }
+  void SetAsDateTimeImpl(TDateTime value) override { this->Store(Form::Pack(ToTimeStamp(value))); }
 
  protected:
-  Variant ToVariant() const override { return Variant::FromDateTime(AsDateTime()); }
-  void FromVariant(const Variant& value) override { SetAsDateTime(value.ToDateTime()); }
+  Variant ToVariant() const override { return Variant::FromDateTime(AsDateTimeImpl()); }
+  void FromVariant(const Variant& value) override { SetAsDateTimeImpl(value.ToDateTime()); }
 
  private:
   TTimeStamp ToTimeStamp(TDateTime value) const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "db/DataSet.h"
+#include "rtl/FloatEnvironment.h"
 #include "rtl/Format.h"
 #include "rtl/Handles.h"
 #include "rtl/Numbers.h"
@@ -26,35 +27,102 @@ void TField::SetFieldKind(TFieldKind kind) {
   field_kind_ = kind;
 }
 
+template <class Conversion>
+auto TField::Guarded(TConversion conversion, Conversion convert) const {
+  if (exact_conversions_ & conversion) return convert();
+  const TDefaultFloatEnvironment environment;
+  return convert();
+}
+
+std::wstring TField::AsString() const {
+  return Guarded(kAsString, [&] { return AsStringImpl(); });
+}
+
+WideString TField::AsWideString() const {
+  return Guarded(kAsWideString, [&] { return AsWideStringImpl(); });
+}
+
 int TField::AsInteger() const {
   const std::int64_t value = AsLargeInt();
   if (!std::in_range<int>(value)) ThrowInvalidValue(std::to_wstring(value), L"32-bit integer");
   return static_cast<int>(value);
 }
 
-std::int64_t TField::AsLargeInt() const { ThrowAccessError(L"Integer"); }
-double TField::AsFloat() const { ThrowAccessError(L"Float"); }
-Currency TField::AsCurrency() const { return ToCurrency(AsFloat()); }
-TDateTime TField::AsDateTime() const { ThrowAccessError(L"DateTime"); }
-bool TField::AsBoolean() const { ThrowAccessError(L"Boolean"); }
+std::int64_t TField::AsLargeInt() const {
+  return Guarded(kAsLargeInt, [&] { return AsLargeIntImpl(); });
+}
+
+double TField::AsFloat() const {
+  return Guarded(kAsFloat, [&] { return AsFloatImpl(); });
+}
+
+Currency TField::AsCurrency() const {
+  return Guarded(kAsCurrency, [&] { return AsCurrencyImpl(); });
+}
+
+TDateTime TField::AsDateTime() const {
+  return Guarded(kAsDateTime, [&] { return AsDateTimeImpl(); });
+}
+
+bool TField::AsBoolean() const {
+  return Guarded(kAsBoolean, [&] { return AsBooleanImpl(); });
+}
+
 std::string TField::AsBytes() const { ThrowAccessError(L"Bytes"); }
 
-void TField::SetAsString(std::wstring_view) { ThrowAccessError(L"String"); }
-void TField::SetAsLargeInt(std::int64_t) { ThrowAccessError(L"Integer"); }
-void TField::SetAsFloat(double) { ThrowAccessError(L"Float"); }
-void TField::SetAsCurrency(Currency value) { SetAsFloat(static_cast<double>(value.ToFloat())); }
-void TField::SetAsDateTime(TDateTime) { ThrowAccessError(L"DateTime"); }
-void TField::SetAsBoolean(bool) { ThrowAccessError(L"Boolean"); }
+Variant TField::Value() const {
+  const TDefaultFloatEnvironment environment;
+  return IsNull() ? Variant::Null() : ToVariant();
+}
+
+void TField::SetAsString(std::wstring_view value) {
+  Guarded(kSetAsString, [&] { SetAsStringImpl(value); });
+}
+
+void TField::SetAsLargeInt(std::int64_t value) {
+  Guarded(kSetAsLargeInt, [&] { SetAsLargeIntImpl(value); });
+}
+
+void TField::SetAsFloat(double value) {
+  Guarded(kSetAsFloat, [&] { SetAsFloatImpl(value); });
+}
+
+void TField::SetAsCurrency(Currency value) {
+  Guarded(kSetAsCurrency, [&] { SetAsCurrencyImpl(value); });
+}
+
+void TField::SetAsDateTime(TDateTime value) {
+  Guarded(kSetAsDateTime, [&] { SetAsDateTimeImpl(value); });
+}
+
+void TField::SetAsBoolean(bool value) {
+  Guarded(kSetAsBoolean, [&] { SetAsBooleanImpl(value); });
+}
+
 void TField::SetAsBytes(std::string_view) { ThrowAccessError(L"Bytes"); }
 
 void TField::SetValue(const Variant& value) {
   if (!value.HasValue()) return Clear();
+  const TDefaultFloatEnvironment environment;
   try {
     FromVariant(value);
   } catch (const EVariantError& error) {
     throw EDatabaseError(WideFormat(L"Invalid value for field '%s': %s", DisplayName(), error.Message()));
   }
 }
+
+std::int64_t TField::AsLargeIntImpl() const { ThrowAccessError(L"Integer"); }
+double TField::AsFloatImpl() const { ThrowAccessError(L"Float"); }
+Currency TField::AsCurrencyImpl() const { return ToCurrency(AsFloatImpl()); }
+TDateTime TField::AsDateTimeImpl() const { ThrowAccessError(L"DateTime"); }
+bool TField::AsBooleanImpl() const { ThrowAccessError(L"Boolean"); }
+
+void TField::SetAsStringImpl(std::wstring_view) { ThrowAccessError(L"String"); }
+void TField::SetAsLargeIntImpl(std::int64_t) { ThrowAccessError(L"Integer"); }
+void TField::SetAsFloatImpl(double) { ThrowAccessError(L"Float"); }
+void TField::SetAsCurrencyImpl(Currency value) { SetAsFloatImpl(static_cast<double>(value.ToFloat())); }
+void TField::SetAsDateTimeImpl(TDateTime) { ThrowAccessError(L"DateTime"); }
+void TField::SetAsBooleanImpl(bool) { ThrowAccessError(L"Boolean"); }
 
 // Handlers are called through a copy, so that one may replace itself.
 std::wstring TField::GetText(bool display_text) {

@@ -64,26 +64,28 @@ class TField : public TObject {
   virtual bool IsNull() const { return !GetData(); }
   virtual void Clear() { SetData(std::nullopt); }
 
-  virtual std::wstring AsString() const = 0;
-  virtual WideString AsWideString() const { return AsString(); }
+  // Each conversion that computes in floating point runs under the settings that it is written for, not the
+  // caller's.
+  std::wstring AsString() const;
+  WideString AsWideString() const;
   int AsInteger() const;
-  virtual std::int64_t AsLargeInt() const;
-  virtual double AsFloat() const;
-  virtual Currency AsCurrency() const;
-  virtual TDateTime AsDateTime() const;
-  virtual bool AsBoolean() const;
+  std::int64_t AsLargeInt() const;
+  double AsFloat() const;
+  Currency AsCurrency() const;
+  TDateTime AsDateTime() const;
+  bool AsBoolean() const;
   virtual std::string AsBytes() const;
-  Variant Value() const { return IsNull() ? Variant::Null() : ToVariant(); }
+  Variant Value() const;
 
   // A text that is too long is cut at a whole character. An empty text is null for numbers, dates and truth
   // values.
-  virtual void SetAsString(std::wstring_view value);
+  void SetAsString(std::wstring_view value);
   void SetAsInteger(int value) { SetAsLargeInt(value); }
-  virtual void SetAsLargeInt(std::int64_t value);
-  virtual void SetAsFloat(double value);
-  virtual void SetAsCurrency(Currency value);
-  virtual void SetAsDateTime(TDateTime value);
-  virtual void SetAsBoolean(bool value);
+  void SetAsLargeInt(std::int64_t value);
+  void SetAsFloat(double value);
+  void SetAsCurrency(Currency value);
+  void SetAsDateTime(TDateTime value);
+  void SetAsBoolean(bool value);
   virtual void SetAsBytes(std::string_view value);
   void SetValue(const Variant& value);
 
@@ -111,6 +113,40 @@ class TField : public TObject {
  protected:
   explicit TField(const TFieldSetup& setup);
 
+  // The conversions above. A type names in exact_conversions_ those of its own that compute nothing in
+  // floating point, and so need no guard of the settings.
+  enum TConversion : std::uint32_t {
+    kAsString = 1 << 0,
+    kAsWideString = 1 << 1,
+    kAsLargeInt = 1 << 2,
+    kAsFloat = 1 << 3,
+    kAsCurrency = 1 << 4,
+    kAsDateTime = 1 << 5,
+    kAsBoolean = 1 << 6,
+    kSetAsString = 1 << 7,
+    kSetAsLargeInt = 1 << 8,
+    kSetAsFloat = 1 << 9,
+    kSetAsCurrency = 1 << 10,
+    kSetAsDateTime = 1 << 11,
+    kSetAsBoolean = 1 << 12,
+  };
+  std::uint32_t exact_conversions_ = 0;
+
+  // What the conversions above do for a type.
+  virtual std::wstring AsStringImpl() const = 0;
+  virtual WideString AsWideStringImpl() const { return AsStringImpl(); }
+  virtual std::int64_t AsLargeIntImpl() const;
+  virtual double AsFloatImpl() const;
+  virtual Currency AsCurrencyImpl() const;
+  virtual TDateTime AsDateTimeImpl() const;
+  virtual bool AsBooleanImpl() const;
+  virtual void SetAsStringImpl(std::wstring_view value);
+  virtual void SetAsLargeIntImpl(std::int64_t value);
+  virtual void SetAsFloatImpl(double value);
+  virtual void SetAsCurrencyImpl(Currency value);
+  virtual void SetAsDateTimeImpl(TDateTime value);
+  virtual void SetAsBooleanImpl(bool value);
+
   // Neither sees null.
   virtual Variant ToVariant() const = 0;
   virtual void FromVariant(const Variant& value) = 0;
@@ -134,6 +170,8 @@ class TField : public TObject {
   friend class TFields;
 
   std::wstring GetText(bool display_text);
+  template <class Conversion>
+  auto Guarded(TConversion conversion, Conversion convert) const;
 
   TDataSet& dataset_;
   std::wstring field_name_;

@@ -13,40 +13,48 @@ namespace {
 template <class T>
 class TIntegerField : public TScalarField<T> {
  public:
-  using TScalarField<T>::TScalarField;
-
-  std::wstring AsString() const override { return this->IsNull() ? L"" : std::to_wstring(AsLargeInt()); }
-  std::int64_t AsLargeInt() const override { return this->Load(); }
-  double AsFloat() const override { return static_cast<double>(this->Load()); }
-
-  void SetAsString(std::wstring_view value) override {
-    value.empty() ? this->Clear() : SetAsLargeInt(this->Converted(TryStrToInt64(value), value, L"integer"));
+  explicit TIntegerField(const TFieldSetup& setup) : TScalarField<T>(setup) {
+    this->exact_conversions_ =
+        TField::kAsString | TField::kAsLargeInt | TField::kSetAsString | TField::kSetAsLargeInt;
   }
-  void SetAsLargeInt(std::int64_t value) override {
+
+  std::wstring AsStringImpl() const override {
+    return this->IsNull() ? L"" : std::to_wstring(AsLargeIntImpl());
+  }
+  std::int64_t AsLargeIntImpl() const override { return this->Load(); }
+  double AsFloatImpl() const override { return static_cast<double>(this->Load()); }
+
+  void SetAsStringImpl(std::wstring_view value) override {
+    value.empty() ? this->Clear()
+                  : SetAsLargeIntImpl(this->Converted(TryStrToInt64(value), value, L"integer"));
+  }
+  void SetAsLargeIntImpl(std::int64_t value) override {
     if (!std::in_range<T>(value))
       this->ThrowInvalidValue(std::to_wstring(value), std::to_wstring(8 * sizeof(T)) + L"-bit integer");
     this->Store(static_cast<T>(value));
   }
-  void SetAsFloat(double value) override { SetAsLargeInt(this->Rounded(value)); }
+  void SetAsFloatImpl(double value) override { SetAsLargeIntImpl(this->Rounded(value)); }
 
  protected:
-  Variant ToVariant() const override { return AsLargeInt(); }
-  void FromVariant(const Variant& value) override { SetAsLargeInt(value.ToInt64()); }
+  Variant ToVariant() const override { return AsLargeIntImpl(); }
+  void FromVariant(const Variant& value) override { SetAsLargeIntImpl(value.ToInt64()); }
 };
 
 class TFloatField : public TScalarField<double> {
  public:
-  using TScalarField::TScalarField;
+  explicit TFloatField(const TFieldSetup& setup) : TScalarField(setup) {
+    exact_conversions_ = kAsFloat | kSetAsFloat;
+  }
 
-  std::wstring AsString() const override { return IsNull() ? L"" : FloatToStr(Load()); }
-  std::int64_t AsLargeInt() const override { return Rounded(Load()); }
-  double AsFloat() const override { return Load(); }
+  std::wstring AsStringImpl() const override { return IsNull() ? L"" : FloatToStr(Load()); }
+  std::int64_t AsLargeIntImpl() const override { return Rounded(Load()); }
+  double AsFloatImpl() const override { return Load(); }
 
-  void SetAsString(std::wstring_view value) override {
+  void SetAsStringImpl(std::wstring_view value) override {
     value.empty() ? Clear() : Store(Converted(TryStrToFloat(value), value, L"floating point"));
   }
-  void SetAsLargeInt(std::int64_t value) override { Store(static_cast<double>(value)); }
-  void SetAsFloat(double value) override { Store(value); }
+  void SetAsLargeIntImpl(std::int64_t value) override { Store(static_cast<double>(value)); }
+  void SetAsFloatImpl(double value) override { Store(value); }
 
  protected:
   Variant ToVariant() const override { return Load(); }
@@ -69,10 +77,10 @@ class TBcdField : public TScalarField<TBcd> {
  public:
   using TScalarField::TScalarField;
 
-  std::wstring AsString() const override { return IsNull() ? L"" : CurrToStr(AsCurrency()); }
-  std::int64_t AsLargeInt() const override { return Rounded(AsCurrency().ToFloat()); }
-  double AsFloat() const override { return static_cast<double>(AsCurrency().ToFloat()); }
-  Currency AsCurrency() const override {
+  std::wstring AsStringImpl() const override { return IsNull() ? L"" : CurrToStr(AsCurrencyImpl()); }
+  std::int64_t AsLargeIntImpl() const override { return Rounded(AsCurrencyImpl().ToFloat()); }
+  double AsFloatImpl() const override { return static_cast<double>(AsCurrencyImpl().ToFloat()); }
+  Currency AsCurrencyImpl() const override {
     const TBcd bcd = Load();
     std::uint64_t units = 0;
     for (int i = 0; i < kBcdBytesUsed; ++i)
@@ -81,12 +89,12 @@ class TBcdField : public TScalarField<TBcd> {
         static_cast<std::int64_t>(bcd.sign_and_places & kBcdNegative ? -units : units));
   }
 
-  void SetAsString(std::wstring_view value) override {
-    value.empty() ? Clear() : SetAsCurrency(Converted(TryStrToCurr(value), value, L"currency"));
+  void SetAsStringImpl(std::wstring_view value) override {
+    value.empty() ? Clear() : SetAsCurrencyImpl(Converted(TryStrToCurr(value), value, L"currency"));
   }
-  void SetAsLargeInt(std::int64_t value) override { SetAsCurrency(ToCurrency(value)); }
-  void SetAsFloat(double value) override { SetAsCurrency(ToCurrency(value)); }
-  void SetAsCurrency(Currency value) override {
+  void SetAsLargeIntImpl(std::int64_t value) override { SetAsCurrencyImpl(ToCurrency(value)); }
+  void SetAsFloatImpl(double value) override { SetAsCurrencyImpl(ToCurrency(value)); }
+  void SetAsCurrencyImpl(Currency value) override {
     const bool negative = value.Units() < 0;
     const auto bits = static_cast<std::uint64_t>(value.Units());
     constexpr std::uint64_t kSteps[] = {10000, 1000, 100, 10, 1};
@@ -102,29 +110,33 @@ class TBcdField : public TScalarField<TBcd> {
   }
 
  protected:
-  Variant ToVariant() const override { return AsCurrency(); }
-  void FromVariant(const Variant& value) override { SetAsCurrency(value.ToCurrency()); }
+  Variant ToVariant() const override { return AsCurrencyImpl(); }
+  void FromVariant(const Variant& value) override { SetAsCurrencyImpl(value.ToCurrency()); }
 };
 
 class TBooleanField : public TScalarField<std::uint16_t> {
  public:
-  using TScalarField::TScalarField;
+  explicit TBooleanField(const TFieldSetup& setup) : TScalarField(setup) {
+    exact_conversions_ = kAsString | kAsBoolean | kSetAsString | kSetAsBoolean;
+  }
 
-  std::wstring AsString() const override { return std::wstring(IsNull() ? L"" : kNames[AsBoolean()]); }
-  bool AsBoolean() const override { return Load() != 0; }
+  std::wstring AsStringImpl() const override {
+    return std::wstring(IsNull() ? L"" : kNames[AsBooleanImpl()]);
+  }
+  bool AsBooleanImpl() const override { return Load() != 0; }
 
   // Any start of a name will do.
-  void SetAsString(std::wstring_view value) override {
+  void SetAsStringImpl(std::wstring_view value) override {
     if (value.empty()) return Clear();
     for (const bool truth : {false, true})
-      if (SameText(kNames[truth].substr(0, value.size()), value)) return SetAsBoolean(truth);
+      if (SameText(kNames[truth].substr(0, value.size()), value)) return SetAsBooleanImpl(truth);
     ThrowInvalidValue(value, L"boolean");
   }
-  void SetAsBoolean(bool value) override { Store(value); }
+  void SetAsBooleanImpl(bool value) override { Store(value); }
 
  protected:
-  Variant ToVariant() const override { return AsBoolean(); }
-  void FromVariant(const Variant& value) override { SetAsBoolean(value.ToBoolean()); }
+  Variant ToVariant() const override { return AsBooleanImpl(); }
+  void FromVariant(const Variant& value) override { SetAsBooleanImpl(value.ToBoolean()); }
 
  private:
   static constexpr std::wstring_view kNames[] = {L"False", L"True"};

@@ -13,38 +13,41 @@ namespace {
 
 class TTextField : public TField {
  public:
-  explicit TTextField(const TFieldSetup& setup) : TField(setup) {}
+  explicit TTextField(const TFieldSetup& setup) : TField(setup) {
+    exact_conversions_ =
+        kAsString | kAsWideString | kAsLargeInt | kAsBoolean | kSetAsString | kSetAsLargeInt | kSetAsBoolean;
+  }
 
-  std::int64_t AsLargeInt() const override {
-    const std::wstring text = AsString();
+  std::int64_t AsLargeIntImpl() const override {
+    const std::wstring text = AsStringImpl();
     return Converted(TryStrToInt64(text), text, L"integer");
   }
-  double AsFloat() const override {
-    const std::wstring text = AsString();
+  double AsFloatImpl() const override {
+    const std::wstring text = AsStringImpl();
     return Converted(TryStrToFloat(text), text, L"floating point");
   }
-  Currency AsCurrency() const override {
-    const std::wstring text = AsString();
+  Currency AsCurrencyImpl() const override {
+    const std::wstring text = AsStringImpl();
     return Converted(TryStrToCurr(text), text, L"currency");
   }
-  TDateTime AsDateTime() const override {
-    const std::wstring text = AsString();
+  TDateTime AsDateTimeImpl() const override {
+    const std::wstring text = AsStringImpl();
     return Converted(TryStrToDateTime(text), text, L"date and time");
   }
-  bool AsBoolean() const override { return AsString().find_first_of(L"TtYy") == 0; }
+  bool AsBooleanImpl() const override { return AsStringImpl().find_first_of(L"TtYy") == 0; }
 
-  void SetAsLargeInt(std::int64_t value) override { SetNumber(std::to_wstring(value)); }
-  void SetAsFloat(double value) override { SetNumber(FloatToStr(value)); }
-  void SetAsCurrency(Currency value) override { SetNumber(CurrToStr(value)); }
-  void SetAsDateTime(TDateTime value) override { SetAsString(DateTimeToStr(value)); }
-  void SetAsBoolean(bool value) override { SetAsString(value ? L"T" : L"F"); }
+  void SetAsLargeIntImpl(std::int64_t value) override { SetNumber(std::to_wstring(value)); }
+  void SetAsFloatImpl(double value) override { SetNumber(FloatToStr(value)); }
+  void SetAsCurrencyImpl(Currency value) override { SetNumber(CurrToStr(value)); }
+  void SetAsDateTimeImpl(TDateTime value) override { SetAsStringImpl(DateTimeToStr(value)); }
+  void SetAsBooleanImpl(bool value) override { SetAsStringImpl(value ? L"T" : L"F"); }
 
  protected:
-  Variant ToVariant() const override { return AsString(); }
+  Variant ToVariant() const override { return AsStringImpl(); }
   void FromVariant(const Variant& value) override {
     const TVarType type = value.Type();
     const bool number = type == TVarType::Integer || type == TVarType::Float || type == TVarType::Currency;
-    number ? SetNumber(value.ToText()) : SetAsString(value.ToText());
+    number ? SetNumber(value.ToText()) : SetAsStringImpl(value.ToText());
   }
 
  private:
@@ -54,7 +57,7 @@ class TTextField : public TField {
     const size_t needed =
         std::min(number.size(), has_exponent ? number.npos : number.find_first_not_of(L"-0123456789"));
     if (std::cmp_greater(needed, Size())) ThrowInvalidValue(number, std::to_wstring(Size()) + L"-character");
-    SetAsString(number);
+    SetAsStringImpl(number);
   }
 };
 
@@ -63,15 +66,15 @@ class TStringField : public TTextField {
   using TTextField::TTextField;
 
   std::int64_t DataSize() const override { return std::int64_t{Size()} + 1; }
-  std::wstring AsString() const override { return FromGbk(Bytes()); }
-  WideString AsWideString() const override {
+  std::wstring AsStringImpl() const override { return FromGbk(Bytes()); }
+  WideString AsWideStringImpl() const override {
     const std::string_view bytes = Bytes();
     wchar_t buffer[kShortText];
     return bytes.size() <= kShortText ? WideString(FromGbk(bytes, buffer)) : WideString(FromGbk(bytes));
   }
   std::string AsBytes() const override { return std::string(Bytes()); }
 
-  void SetAsString(std::wstring_view value) override {
+  void SetAsStringImpl(std::wstring_view value) override {
     char buffer[2 * kShortText];
     value.size() <= kShortText ? SetAsBytes(ToGbk(value, buffer)) : SetAsBytes(ToGbk(value));
   }
@@ -92,14 +95,14 @@ class TWideStringField : public TTextField {
   using TTextField::TTextField;
 
   std::int64_t DataSize() const override { return 2 * std::int64_t{Size()} + 2; }
-  std::wstring AsString() const override {
+  std::wstring AsStringImpl() const override {
     std::wstring text;
     for (auto bytes = GetData().value_or(""); bytes.size() >= 2 && ValueAt<wchar_t>(bytes) != 0;
          bytes.remove_prefix(2))
       text += ValueAt<wchar_t>(bytes);
     return text;
   }
-  void SetAsString(std::wstring_view value) override {
+  void SetAsStringImpl(std::wstring_view value) override {
     if (std::ssize(value) > Size()) value = value.substr(0, Size() - IS_LOW_SURROGATE(value[Size()]));
     SetData(std::string_view(reinterpret_cast<const char*>(value.data()), 2 * value.size()));
   }

@@ -95,19 +95,19 @@ class TVariantField : public TField {
 
   std::int64_t DataSize() const override { return 16; }
 
-  std::wstring AsString() const override { return As(&Variant::ToText); }
-  std::int64_t AsLargeInt() const override { return As(&Variant::ToInt64); }
-  double AsFloat() const override { return As(&Variant::ToFloat); }
-  Currency AsCurrency() const override { return As(&Variant::ToCurrency); }
-  TDateTime AsDateTime() const override { return As(&Variant::ToDateTime); }
-  bool AsBoolean() const override { return As(&Variant::ToBoolean); }
+  std::wstring AsStringImpl() const override { return As(&Variant::ToText); }
+  std::int64_t AsLargeIntImpl() const override { return As(&Variant::ToInt64); }
+  double AsFloatImpl() const override { return As(&Variant::ToFloat); }
+  Currency AsCurrencyImpl() const override { return As(&Variant::ToCurrency); }
+  TDateTime AsDateTimeImpl() const override { return As(&Variant::ToDateTime); }
+  bool AsBooleanImpl() const override { return As(&Variant::ToBoolean); }
 
-  void SetAsString(std::wstring_view value) override { FromVariant(value); }
-  void SetAsLargeInt(std::int64_t value) override { FromVariant(value); }
-  void SetAsFloat(double value) override { FromVariant(value); }
-  void SetAsCurrency(Currency value) override { FromVariant(value); }
-  void SetAsDateTime(TDateTime value) override { FromVariant(Variant::FromDateTime(value)); }
-  void SetAsBoolean(bool value) override { FromVariant(value); }
+  void SetAsStringImpl(std::wstring_view value) override { FromVariant(value); }
+  void SetAsLargeIntImpl(std::int64_t value) override { FromVariant(value); }
+  void SetAsFloatImpl(double value) override { FromVariant(value); }
+  void SetAsCurrencyImpl(Currency value) override { FromVariant(value); }
+  void SetAsDateTimeImpl(TDateTime value) override { FromVariant(Variant::FromDateTime(value)); }
+  void SetAsBooleanImpl(bool value) override { FromVariant(value); }
 
  protected:
   Variant ToVariant() const override {
@@ -150,7 +150,7 @@ class TAdtField : public TField {
   void Clear() override {
     for (TField* child : ChildFields()) child->Clear();
   }
-  std::wstring AsString() const override {
+  std::wstring AsStringImpl() const override {
     if (IsNull()) return L"";
     std::wstring text;
     for (const TField* child : ChildFields()) text += (text.empty() ? L"(" : L", ") + child->AsString();

@@ -59,8 +59,9 @@ TDecimal Intended(long double value, const TDecimal& exact, int count, bool own_
 
   // A double stands for the shortest decimal that reads back as it, also where more digits are wanted than
   // it holds: 7804810387245.347, not the 7804810387245.3466796875 of its binary expansion, and up to the
-  // largest double, whose fifteen digits round past it. An 80-bit value has digits of its own there, also one
-  // that only happens to equal a double, such as a typed amount.
+  // largest double, whose fifteen digits round past it. So does an 80-bit value that equals a double, since
+  // nothing tells it from a widened one: 876440797878037.75 is read as 876440797878037.8. Any other 80-bit
+  // value, and one that TNumber::Extended knows to come from text, keeps its own digits.
   if (own_digits) return exact;
   if (const auto narrow = static_cast<double>(value); narrow == value) return Shortest(narrow);
   return exact;

@@ -36,8 +36,9 @@ struct TDecimal {
 //
 // A float is rounded as the decimal that it stands for, not as its binary expansion: 2.675 and 1.15 * 0.1
 // end in a half, though both lie a little below one. Beyond the fifteenth digit a double stands for its
-// shortest decimal, and an 80-bit value for its own digits, so that an amount of many million millions
-// keeps its cents.
+// shortest decimal, and so does an 80-bit value that equals a double, which can't be told from a widened
+// one. Any other 80-bit value stands for its own digits, so that an amount of many million millions keeps
+// its cents.
 class TNumber {
  public:
   static constexpr int kGeneralDigits = 15;

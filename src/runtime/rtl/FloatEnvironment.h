@@ -9,6 +9,9 @@ namespace keelhall {
 // unit at its full 64-bit precision, every exception masked and no flushing to zero. A host may run with
 // other rounding, a double's precision or exceptions unmasked; at the end of the scope it gets its settings
 // back as they were, with the flags that it had raised and none of those raised inside.
+//
+// The compiler may move arithmetic on registers across the instructions that change the settings, but not
+// across a call that it can't see into: a guarded scope's work is a call to code of another unit.
 class [[nodiscard]] TDefaultFloatEnvironment {
  public:
   TDefaultFloatEnvironment();
