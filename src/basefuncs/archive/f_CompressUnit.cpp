@@ -87,14 +87,6 @@ void GetFolderFiles(std::wstring_view folder, std::unique_ptr<TStringList>& list
   }
 }
 
-bool CompressFiles(std::wstring_view file_list_text, const std::wstring& zip_name) {
-  return Succeeds([&] { PackFiles(SplitFileList(file_list_text), zip_name, {}); });
-}
-
-bool CompressFilesEx(std::wstring_view file_list_text, const std::wstring& zip_name) {
-  return CompressFiles(file_list_text, zip_name);
-}
-
 bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir, bool recreate_dirs) {
   return Succeeds([&] { UnpackFiles(zip_name, dest_dir, recreate_dirs, {}); });
 }
@@ -104,19 +96,22 @@ bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& de
   return UncompressFiles(zip_name, dest_dir, false) && ListFolderInto(dest_dir, out_list);
 }
 
-bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+void UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                                     std::wstring& file_list) {
-  // A listing too long for its buffer says nothing about the archive, and a repair would not shorten it.
-  bool unpacked = UncompressFiles(zip_name, dest_dir, false);
-  if (!unpacked) {
+  file_list.clear();
+  try {
+    UnpackFiles(zip_name, dest_dir, false, {});
+  } catch (const std::exception&) {
+    // The archive's own failure says more than the repair's.
     const std::wstring fixed_name = FixZipFile(zip_name);
-    unpacked = !fixed_name.empty() && !RepairLostEntries(zip_name, fixed_name) &&
-               UncompressFiles(fixed_name, dest_dir, false);
+    if (fixed_name.empty() || RepairLostEntries(zip_name, fixed_name) ||
+        !UncompressFiles(fixed_name, dest_dir, false))
+      throw;
   }
+  // A listing too long for its buffer says nothing about the archive, and a repair would not shorten it.
   std::vector<char> listing(kListingCapacity);
-  const bool done = unpacked && ListFolderInto(dest_dir, listing);
+  if (!ListFolderInto(dest_dir, listing)) throw EArchiveError(L"解压出的文件列表超过 1 MB：" + dest_dir);
   file_list = FromGbk(listing.data());
-  return done;
 }
 
 }  // namespace keelhall
