@@ -54,6 +54,7 @@ std::wstring DateToChineseText(std::wstring_view text) {
   try {
     StrToDateTimeEx(DayToDashedDate(day));
   } catch (const Exception&) {
+    // The placeholder is the answer for a text that is no date, and the parser has logged its line.
     return L"XXXX年XX月XX日";
   }
 
@@ -96,7 +97,7 @@ TDateTime PeriodFirstDay(std::wstring_view period) {
   try {
     return ParseFirstDay(YearText(period), MonthText(period));
   } catch (const Exception&) {
-    return 0;
+    return 0;  // The answer for a period that is none; the parser has logged its line.
   }
 }
 
@@ -109,7 +110,7 @@ TDateTime PeriodLastDay(std::wstring_view period) {
                          std::to_wstring(december ? 1 : month + 1)) -
            1;
   } catch (const Exception&) {
-    return 0;
+    return 0;  // The answer for a period that is none; the parser has logged its line.
   }
 }
 

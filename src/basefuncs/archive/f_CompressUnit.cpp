@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kListingCapacity = 1024 * 1024;
 
+// For a second attempt and a probe, whose failures the first attempt's report covers.
 template <class Work>
 bool Succeeds(Work work) {
   try {
@@ -49,7 +50,7 @@ bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_n
   try {
     return !HoldsAll(TZipFile(fixed_name).Reader().Entries(), TZipFile(zip_name).Reader().Entries());
   } catch (const EArchiveUnsupported&) {
-    return true;
+    return true;  // What can't be read can't be compared: it counts as lost.
   } catch (const std::exception&) {
     bool cut = true;
     Succeeds([&] { cut = EndsWithinLocalHeader(zip_name); });
