@@ -9,6 +9,9 @@ namespace keelhall {
 // unit at its full 64-bit precision, every exception masked and no flushing to zero. A host may run with
 // other rounding, a double's precision or exceptions unmasked; at the end of the scope it gets its settings
 // back as they were, with the flags that it had raised and none of those raised inside.
+// The work that it guards must be a call out of line: the compiler may move arithmetic across the guard's
+// asm statements, whose clobbers order memory, not registers, but not into or out of a call it can't see
+// into.
 class [[nodiscard]] TDefaultFloatEnvironment {
  public:
   TDefaultFloatEnvironment();
