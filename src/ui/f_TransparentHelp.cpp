@@ -169,8 +169,9 @@ void TTransparentFrom::ShowStepImage(const std::wstring& file_name, int opacity)
   try {
     image.LoadFromFile(file_name);
   } catch (const Exception& error) {
-    // The one clear pixel then replaces the picture before.
-    DebugSend(L"[TTransparentFrom.ShowStepImage]" + error.Message());
+    // The one clear pixel then replaces the picture before. A missing one was reported with its step.
+    if (FileExists(file_name))
+      DebugSend(L"[TTransparentFrom.ShowStepImage]" + file_name + L"：" + error.Message());
   }
   TBitmap bitmap(image.Size(), pf32bit);
   bitmap.Canvas().Draw(0, 0, image);
