@@ -16,6 +16,7 @@ struct IBaseFuncs;
 extern "C" {
 
 // Kept: a text comes as the BSTR itself and ErrorText as the address of one, as hosts pass them.
+// Kept: the suffix _50F165E61988 of five names, which hosts look up by name.
 
 // Ordinal 5. Makes the library's windows belong to the host's application window, until it is unloaded.
 void __stdcall SetAppHandle_50F165E61988(HWND Handle);

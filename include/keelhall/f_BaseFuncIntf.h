@@ -228,7 +228,8 @@ struct IBaseFuncs : IInterface {
   virtual bool DecryptFileDES(const WideString& Source, const WideString& Dest, const WideString& Key,
                               bool DeleteSource) = 0;
   // 93. Adds the files that FileList names, one a line, to an archive under their bare names, passing over
-  // folders, hidden and system files. False leaves the archive as it was.
+  // folders, hidden and system files. False leaves the archive as it was. Every zip slot logs the failure
+  // behind a False, "[TBaseFuncs.ZipFileList]" and which file and why.
   virtual bool ZipFileList(const WideString& FileList, const WideString& ZipName) = 0;
   // 94. The same as ZipFileList.
   virtual bool ZipFileList2(const WideString& FileList, const WideString& ZipName) = 0;

@@ -103,6 +103,7 @@ struct IModuleViewDataInf : IInterface {
 };
 
 // A store of keys and values, with the views of the main window, the current module and the dialog in front.
+// Kept: the name IShareDataInf and this file's name f_ShareData_inf.h, as hosts include and name them.
 struct IShareDataInf : IInterface {
   static constexpr GUID kIID = Guid("{8F9965AD-B605-4CAD-AF54-BEE518843FA5}");
 

@@ -94,6 +94,7 @@ bool IsWithin(std::wstring_view path, std::wstring_view folder) {
   return path.size() >= folder.size() && SamePath(path.substr(0, folder.size()), folder);
 }
 
+// Kept: only such files are copied; hidden, read-only and system files are passed over, as callers expect.
 // Windows reports a file without attributes as "normal".
 bool IsPlainFile(const TFolderEntry& entry) {
   return (entry.Attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL)) == 0;
@@ -208,11 +209,13 @@ void ClearDir(std::wstring_view path, bool recursive) {
   if (const auto folder = TFolderPlace::Of(path)) ClearFolder(*folder, recursive);
 }
 
-// On purpose: false for a source that can't be listed or a target that can't be made.
+// On purpose: false for a target within the source, which would copy itself without end. False too for a
+// source that can't be listed, a target that can't be made, and after any one copy that failed.
 bool CopyDir(std::wstring_view source, std::wstring_view dest) {
   if (IsBlank(source) || IsBlank(dest)) return false;
   const std::wstring from = IncludeTrailingBackslash(Trim(source));
   const std::wstring to = IncludeTrailingBackslash(Trim(dest));
+  // Kept: a missing source is made, and copies as an empty tree, which callers rely on.
   ForceDirectories(from);
   if (LiesWithin(to, from) || !ForceDirectories(to)) return false;
   const auto source_place = TFolderPlace::Of(from);

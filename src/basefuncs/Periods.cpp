@@ -6,6 +6,7 @@
 #include "frame/f_DateParsers.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Format.h"
 #include "rtl/Numbers.h"
 #include "rtl/Text.h"
 
@@ -22,6 +23,15 @@ TDateTime ParseFirstDay(const std::wstring& year, const std::wstring& month) {
   return StrToDateTimeEx(year + L'-' + month + L"-01");
 }
 
+// The first day of a period "yyyyMM". The message names the period, not the date text made of it.
+TDateTime PeriodStart(std::wstring_view period) {
+  try {
+    return ParseFirstDay(YearText(period), MonthText(period));
+  } catch (const EConvertError&) {
+    throw EConvertError(WideFormat(L"'%s' is not a valid period", period));
+  }
+}
+
 std::string DayOrToday(std::wstring_view day) {
   const std::string bytes = ToGbk(day);
   return bytes.size() == 8 ? bytes : ToGbk(TodayStr());
@@ -31,7 +41,7 @@ std::string DayOrToday(std::wstring_view day) {
 
 std::wstring FormatPeriodDate(std::wstring_view period, std::wstring_view format) {
   if (ToGbk(period).size() != 6) return L"";
-  return FormatDateTime(format, ParseFirstDay(YearText(period), MonthText(period)));
+  return FormatDateTime(format, PeriodStart(period));
 }
 
 std::wstring ChineseMonthToPeriod(std::wstring_view text) {
@@ -44,6 +54,7 @@ std::wstring DateToChineseText(std::wstring_view text) {
   try {
     StrToDateTimeEx(DayToDashedDate(day));
   } catch (const Exception&) {
+    // The placeholder is the answer for a text that is no date, and the parser has logged its line.
     return L"XXXX年XX月XX日";
   }
 
@@ -86,7 +97,7 @@ TDateTime PeriodFirstDay(std::wstring_view period) {
   try {
     return ParseFirstDay(YearText(period), MonthText(period));
   } catch (const Exception&) {
-    return 0;
+    return 0;  // The answer for a period that is none; the parser has logged its line.
   }
 }
 
@@ -99,12 +110,12 @@ TDateTime PeriodLastDay(std::wstring_view period) {
                          std::to_wstring(december ? 1 : month + 1)) -
            1;
   } catch (const Exception&) {
-    return 0;
+    return 0;  // The answer for a period that is none; the parser has logged its line.
   }
 }
 
 std::wstring AddToPeriod(std::wstring_view period, int months) {
-  return FormatDateTime(L"yyyymm", IncMonth(ParseFirstDay(YearText(period), MonthText(period)), months));
+  return FormatDateTime(L"yyyymm", IncMonth(PeriodStart(period), months));
 }
 
 TDateTime PeriodStartOfMonth(std::wstring_view period) {

@@ -12,6 +12,15 @@ namespace {
 // As far as the first NUL. A character that GBK lacks becomes "?", which names no file, so the call fails.
 std::wstring PathText(const WideString& text) { return ThroughGbk(text.c_str()); }
 
+// The names of a list, one a line. A name that GBK can't hold would name no file: that is said as it is.
+std::vector<std::wstring> FileListOf(const WideString& text) {
+  std::vector<std::wstring> files = SplitFileList(text.c_str());
+  for (const std::wstring& file : files) {
+    if (ThroughGbk(file) != file) throw EArchiveError(L"要压缩的文件名含有GBK无法表示的字符：" + file);
+  }
+  return files;
+}
+
 template <class Work>
 bool Logged(std::wstring_view method_name, Work work) {
   try {
@@ -34,28 +43,32 @@ bool Traced(std::wstring_view method_name, Work work) {
 }  // namespace
 
 bool TBaseFuncs::ZipFileList(const WideString& file_list, const WideString& zip_name) {
-  return CompressFiles(PathText(file_list), PathText(zip_name));
+  return Logged(L"TBaseFuncs.ZipFileList", [&] { PackFiles(FileListOf(file_list), PathText(zip_name), {}); });
 }
 
 bool TBaseFuncs::ZipFileList2(const WideString& file_list, const WideString& zip_name) {
-  return CompressFilesEx(PathText(file_list), PathText(zip_name));
+  return Logged(L"TBaseFuncs.ZipFileList2",
+                [&] { PackFiles(FileListOf(file_list), PathText(zip_name), {}); });
 }
 
 bool TBaseFuncs::UnZipAndList(const WideString& zip_name, const WideString& dest_dir, WideString& file_list) {
   std::wstring listing;
-  const bool done = UncompressOrRepairAndListFiles(PathText(zip_name), PathText(dest_dir), listing);
+  const bool done = Logged(L"TBaseFuncs.UnZipAndList", [&] {
+    UncompressOrRepairAndListFiles(PathText(zip_name), PathText(dest_dir), listing);
+  });
   file_list = listing;
   return done;
 }
 
 bool TBaseFuncs::UnZipFile(const WideString& zip_name, const WideString& dest_dir, bool recreate_dirs) {
-  return UncompressFiles(PathText(zip_name), PathText(dest_dir), recreate_dirs);
+  return Logged(L"TBaseFuncs.UnZipFile",
+                [&] { UnpackFiles(PathText(zip_name), PathText(dest_dir), recreate_dirs, {}); });
 }
 
 bool TBaseFuncs::ZipFileListPwd(const WideString& file_list, const WideString& zip_name,
                                 const WideString& password) {
   return Logged(L"TBaseFuncs.ZipFileListPwd",
-                [&] { PackFiles(SplitFileList(PathText(file_list)), PathText(zip_name), ToGbk(password)); });
+                [&] { PackFiles(FileListOf(file_list), PathText(zip_name), ToGbk(password)); });
 }
 
 bool TBaseFuncs::UnZipFilePwd(const WideString& zip_name, const WideString& dest_dir, bool recreate_dirs,

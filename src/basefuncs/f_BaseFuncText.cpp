@@ -10,6 +10,7 @@
 #include "basefuncs/Validators.h"
 #include "basefuncs/f_BaseFuncImpl.h"
 #include "basefuncs/f_MaskUtils.h"
+#include "frame/f_Logging.h"
 #include "frame/f_ServiceRegistry.h"
 #include "rtl/FloatEnvironment.h"
 #include "rtl/Text.h"
@@ -22,6 +23,7 @@ int CompareOrZero(int (*compare)(std::string_view, std::string_view), const Wide
   try {
     return compare(ToGbk(a), ToGbk(b));
   } catch (const std::exception&) {
+    DebugLogAndGoOn(L"TBaseFuncs.ComparePadded");
     return 0;
   }
 }

@@ -148,7 +148,8 @@ void TCustomSpeedButton::ApplyButtonSkin() {
 
 void TCustomSpeedButton::EnabledChanged() {
   TCustomControl::EnabledChanged();
-  // On purpose: a button disabled under the mouse does not come back hot.
+  // On purpose: a button disabled under the mouse does not come back hot. It hears no mouse leaving while
+  // disabled, and would stay lit after the mouse has gone.
   if (!Enabled()) hot_ = false;
   if (skin_index_ != kNoButtonSkin) {
     if (Enabled()) {

@@ -135,7 +135,8 @@ void TFormShadow::FormWindowProc(TMessage& message, const TWndMethod& previous) 
   }
 }
 
-// On purpose: a minimised or maximised form casts no shadow.
+// On purpose: a minimised or maximised form casts no shadow, which would stand alone where the form was or
+// lie over the taskbar and the next screen.
 bool TFormShadow::FormCastsShadow() const {
   return form_->Showing() && form_->WindowState() == wsNormal && !form_->Parent();
 }

@@ -4,6 +4,7 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPComboBox.h"
 #include "frame/f_BusinessIntf.h"
+#include "frame/f_Logging.h"
 #include "rtl/Files.h"
 #include "rtl/IniFile.h"
 #include "rtl/Numbers.h"
@@ -18,6 +19,7 @@ void LoadGlyph(TXPCheckBox& box, TPicture& glyph, const std::wstring& file_name)
     box.SetIconSpace(1);
   } catch (const std::exception&) {
     // The box keeps the look that it has.
+    DebugLogAndGoOn(L"ApplySkinColors " + file_name);
   }
 }
 
@@ -85,6 +87,7 @@ void ApplySkinColors(TForm& form) {
     }
   } catch (const std::exception&) {
     // A form that is only half skinned is still of use.
+    DebugLogAndGoOn(L"ApplySkinColors");
   }
 }
 

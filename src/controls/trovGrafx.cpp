@@ -16,7 +16,8 @@ constexpr int64_t kOne = 65536;
 // A linear gradient is painted this wide and then copied.
 constexpr int kStripWidth = 8;
 
-// On purpose: a value that goes from one whole number to another in equal steps, and stops there.
+// On purpose: a value that goes from one whole number to another in equal steps, and stops there, so that
+// rounding never carries a colour channel past its end, where it would wrap round.
 class TRamp {
  public:
   TRamp(int from, int to, int steps)
@@ -207,6 +208,7 @@ std::unique_ptr<TBitmap> TryCreateBitmap(TSize size) {
   try {
     return std::make_unique<TBitmap>(size, pf32bit);
   } catch (const Exception&) {
+    DebugLogAndGoOn(L"TryCreateBitmap");
     return nullptr;
   }
 }

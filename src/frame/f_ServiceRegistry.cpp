@@ -81,7 +81,7 @@ const TServiceClass* GetServiceClass(const WideString& class_name, WideString& e
     if (const int index = list ? list->IndexOf(class_name) : -1; index >= 0) return list->GetObject(index);
     error_text = WideFormat(L"%s服务不存在或尚未注册！", class_name);
   } catch (...) {
-    error_text = CurrentMessage();
+    error_text = CurrentMessage();  // The error text is the report.
   }
   return nullptr;
 }

@@ -1,4 +1,4 @@
-// The sample host's debugger: it hands each of the library's log lines to a function.
+// A debugger for any host: it hands each of the library's log lines to a function.
 #pragma once
 
 #include <functional>

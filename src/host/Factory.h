@@ -1,4 +1,4 @@
-// The sample host's service factory: the class lists, and the objects that host and library share.
+// A service factory for any host: the class lists, and the objects that host and library share.
 #pragma once
 
 #include <map>

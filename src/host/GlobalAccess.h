@@ -1,4 +1,4 @@
-// The sample host's global-access object: plain settings, and hooks where a real host has its own logic.
+// A global-access object for any host: plain settings, and hooks where a host puts its own logic.
 #pragma once
 
 #include <functional>
@@ -32,7 +32,7 @@ class THostGlobalAccess final : public Implements<IGlobalAccess> {
   std::wstring AESKey;
   int DeclareFileMode = 0;
 
-  // The tax authority's encryption goes here. The sample has none, and says so.
+  // The tax authority's encryption goes here. This object has none, and says so.
   std::function<bool(const TEncryptRequest&)> OnEncryptDeclareFile = [](const TEncryptRequest&) {
     return false;
   };

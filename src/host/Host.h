@@ -1,6 +1,7 @@
 // The host's side of the contract: its objects, published where the library looks for them.
 #pragma once
 
+#include "Arguments.h"
 #include "Debugger.h"
 #include "Factory.h"
 #include "GlobalAccess.h"

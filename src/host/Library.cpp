@@ -1,6 +1,7 @@
 #include "Library.h"
 
 #include "rtl/Files.h"
+#include "rtl/Text.h"
 
 namespace keelhall {
 namespace {
@@ -8,14 +9,20 @@ namespace {
 template <class Function>
 void Bind(Function& function, HMODULE module, const char* name) {
   function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-  if (!function) ThrowLastOSError();
+  if (function) return;
+  const DWORD error = GetLastError();
+  throw EOSError(error, L"Keelhall.dll has no function " + FromUtf8(name));
 }
 
 }  // namespace
 
 TLibraryModule::TLibraryModule() {
-  module_.reset(LoadLibraryW((ExeFolder() + L"Keelhall.dll").c_str()));
-  if (!module_) ThrowLastOSError();
+  const std::wstring folder = ExeFolder();
+  module_.reset(LoadLibraryW((folder + L"Keelhall.dll").c_str()));
+  if (!module_) {
+    const DWORD error = GetLastError();
+    throw EOSError(error, L"Cannot load Keelhall.dll from " + folder);
+  }
   Bind(SetAppHandle, Handle(), "SetAppHandle_50F165E61988");
   Bind(SetServiceFactory, Handle(), "SetServiceFactory_50F165E61988");
   Bind(services_init_, Handle(), "ServicesInit_50F165E61988");

@@ -9,7 +9,8 @@
 
 namespace keelhall {
 
-// The loaded module, from the program's folder, with its six functions.
+// The loaded module, from the program's folder, with its six functions. A library that is missing there, or
+// lacks one of them, raises EOSError with the file, the folder or the function in its message.
 class TLibraryModule {
  public:
   TLibraryModule();

@@ -40,7 +40,7 @@ constexpr std::pair<const wchar_t*, const wchar_t*> kDefaultKeys[] = {
 };
 
 bool IsDebugSwitchOn() {
-  // Kept for the life of the library, once it has read as anything but empty.
+  // Read until it reads as anything but empty, then held until the library is unloaded.
   static std::optional<bool> debug_switch;
   if (!debug_switch) {
     const WideString text = GetDefaultBaseFuncs()->IniReadString(ExeFolder() + L"AppComs\\Main\\KMStatic.cfg",

@@ -12,6 +12,7 @@
 namespace keelhall {
 namespace {
 
+// Kept: the class name "TfrmSelcetDialog", which names its form definition.
 class TfrmSelcetDialog : public TfrmOkCancel {
   KEELHALL_CLASS()
 
@@ -76,7 +77,8 @@ int ShowSelectDialog(std::wstring_view title, std::wstring_view info, std::wstri
     selected = Trim(form->cbxItems->Text());
     return 0;
   } catch (const std::exception& error) {
-    // On purpose: a failed selection answers -1.
+    // On purpose: a failed selection answers -1, not the 0 of a choice, so that the caller never takes the
+    // Selected that it passed for one.
     DebugOutput(L"[ShowSelectDialog]" + MessageOf(error));
     return -1;
   }

@@ -73,6 +73,7 @@ bool TTransparentFrom::InitSteps() {
   try {
     const TXmlNode root = LoadXmlFile(request_.ConfigFile);
     steps_.emplace();
+    // Kept: the element "Moudles", as the guide files name it.
     const auto modules = std::ranges::find(root.Children, L"Moudles", &TXmlNode::Name);
     return modules != root.Children.end() && !modules->Children.empty() && ReadModules(*modules);
   } catch (const std::exception& error) {
@@ -163,8 +164,10 @@ void TTransparentFrom::ShowStepImage(const std::wstring& file_name, int opacity)
   TAlphaImage image(TSize(1, 1));
   try {
     image.LoadFromFile(file_name);
-  } catch (const Exception&) {
-    // The one clear pixel then replaces the picture before.
+  } catch (const Exception& error) {
+    // The one clear pixel then replaces the picture before. A missing one was reported with its step.
+    if (FileExists(file_name))
+      DebugSend(L"[TTransparentFrom.ShowStepImage]" + file_name + L"：" + error.Message());
   }
   TBitmap bitmap(image.Size(), pf32bit);
   bitmap.Canvas().Draw(0, 0, image);

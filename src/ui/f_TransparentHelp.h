@@ -20,6 +20,7 @@ struct TGuideRequest {
 };
 
 // Whoever shows it reads its steps first. It never ends by itself: whoever shows it watches Finished.
+// Kept: the class name "TTransparentFrom", which names its form definition and begins its log lines.
 class TTransparentFrom : public TForm {
   KEELHALL_CLASS()
 

@@ -6,6 +6,7 @@
 
 namespace keelhall {
 
+// Kept: the class name "TDefalutUIService", which the host sees as the service's class name.
 class TDefalutUIService final : public Implements<IUIService, TBusinessObject> {
   KEELHALL_CLASS()
 

@@ -35,6 +35,7 @@ class TView : public Implements<Interface, TBusinessObject> {
   Form form_{nullptr};
 };
 
+// Kept: the names "TDefalut...View" and "TDefalutUIService", which the host sees as the objects' class names.
 class TDefalutProgressView : public TView<IProgressView, TProgressForm> {
   KEELHALL_CLASS()
 

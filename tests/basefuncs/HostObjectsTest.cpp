@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BaseFuncsTest.h"
+#include "rtl/Files.h"
 #include "rtl/SuperObject.h"
 #include "support/ProcessMemory.h"
 
@@ -67,6 +68,24 @@ struct TOverAnsweringStream : Implements<IStreamInf> {
   std::vector<int> answers;
   std::vector<int> asked;
 };
+
+// The package's own list and stream, which a host passes where it has none of its own.
+TEST_F(HostObjectsTest, ThePackagesListAndStreamHoldWhatTheLibraryGives) {
+  ForceDirectories(L"d");
+  WriteFileBytes(L"d\\税.txt", "");
+  const auto files = MakeRef<THostStrings>();
+  funcs_->FindFiles(ExpandFileName(L"d"), files, L"*.txt");
+  ASSERT_EQ(files->Items().size(), 1u);
+  EXPECT_TRUE(files->Items()[0].ends_with(ToGbk(L"d\\税.txt"))) << FromGbk(files->Items()[0]);
+
+  const auto stream = MakeRef<THostStream>();
+  stream->Write("old bytes", 9);
+  funcs_->VariantToStream(Variant::FromBytes({1, 0, 255}), stream);
+  EXPECT_EQ(stream->Bytes(), std::string("\1\0\xFF", 3));
+  Variant data;
+  funcs_->StreamToVariant(stream, data);
+  EXPECT_EQ(data.Bytes(), (Variant::TBytes{1, 0, 255}));
+}
 
 TEST_F(HostObjectsTest, ByteArraysReplaceAStreamAndComeBackWhole) {
   Variant::TBytes large(300001);

@@ -90,5 +90,16 @@ TEST_F(PeriodsTest, StampsAndMalformedDaysFollowTheClock) {
   expect_now(L"yyyy", [&] { return funcs_->GetDatePart(L"1999", 0); });
 }
 
+// The message names the period that the caller passed, not the date text made of it.
+TEST_F(PeriodsTest, APeriodThatIsNoneIsNamed) {
+  using testing::ThrowsMessage;
+  EXPECT_THAT([&] { funcs_->NextPeriod(L"abc"); },
+              ThrowsMessage<EConvertError>("'abc' is not a valid period"));
+  EXPECT_THAT([&] { funcs_->PrevPeriod(L"202313"); },
+              ThrowsMessage<EConvertError>("'202313' is not a valid period"));
+  EXPECT_THAT([&] { funcs_->FormatPeriodDate(L"2023ab", L"yyyy"); },
+              ThrowsMessage<EConvertError>("'2023ab' is not a valid period"));
+}
+
 }  // namespace
 }  // namespace keelhall

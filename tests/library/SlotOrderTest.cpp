@@ -10,7 +10,9 @@ namespace {
 
 using SlotOrder = TLibraryTest;
 
-// GCC's pointer to a virtual function holds the function's offset in the table, plus one.
+// GCC's pointer to a virtual function holds the function's offset in the table, plus one. This relies on that
+// layout of member pointers, which the Itanium C++ ABI gives GCC; another compiler would need another
+// reading.
 template <class Method>
 size_t SlotOf(Method method) {
   return (std::bit_cast<std::array<size_t, 2>>(method)[0] - 1) / sizeof(void*);

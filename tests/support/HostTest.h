@@ -1,4 +1,5 @@
-// A fixture in which the sample host is present, for library code that is linked into the test program.
+// A fixture in which the package's host objects are present, for library code that is linked into the test
+// program.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-// A fixture that runs the built Keelhall.dll under the sample host.
+// A fixture that runs the built Keelhall.dll under the package's host objects.
 #pragma once
 
 #include "host/Library.h"

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,13 +49,14 @@ int OtherThreads() {
   return count;
 }
 
-int exit_status = EXIT_FAILURE;
+// Bounded, so that a thread which never ends only brings back the old way out.
+constexpr auto kLongestWaitForOtherThreads = std::chrono::seconds(10);
 
-DWORD WINAPI ExitAsTheLastThread(void*) {
-  // Bounded, so that a thread which never ends only brings back the old way out.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+// The parameter is the exit status.
+DWORD WINAPI ExitAsTheLastThread(void* status) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForOtherThreads;
   while (OtherThreads() > 0 && std::chrono::steady_clock::now() < deadline) Sleep(1);
-  std::exit(exit_status);
+  std::exit(static_cast<int>(reinterpret_cast<intptr_t>(status)));
 }
 
 // Wine now and then crashes a process (SIGSEGV, with no Windows exception) that exits while one of its
@@ -62,8 +64,8 @@ DWORD WINAPI ExitAsTheLastThread(void*) {
 // which waits for the main thread to end. So the main thread ends first, and the process ends from its last
 // thread.
 int ExitInOrder(int status) {
-  exit_status = status;
-  const unique_kernel_handle last(CreateThread(nullptr, 0, ExitAsTheLastThread, nullptr, 0, nullptr));
+  void* const parameter = reinterpret_cast<void*>(static_cast<intptr_t>(status));
+  const unique_kernel_handle last(CreateThread(nullptr, 0, ExitAsTheLastThread, parameter, 0, nullptr));
   if (!last) return status;
   ExitThread(0);
 }

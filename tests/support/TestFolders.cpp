@@ -48,7 +48,8 @@ int RunAndWait(const fs::path& program) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  // The run ends with this process, also when ctest ends it for taking too long.
+  // The run ends with this process, also when ctest ends it for taking too long. Where the job can't be made
+  // or the run put in it, the run goes on all the same, and a timeout then leaves the copy running.
   const unique_kernel_handle job(CreateJobObjectW(nullptr, nullptr));
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;

@@ -52,7 +52,7 @@ std::wstring FixZipFile(const std::wstring& file_name) {
     fix.Fix(file_name, fixed_name);
     if (handlers.accepted == handlers.reported) return fixed_name;
   } catch (const std::exception&) {
-    // The empty name is all that a caller needs to know.
+    // The empty name sends the caller back to the failure of the unpacking that it repairs, which it reports.
   }
   return {};
 }

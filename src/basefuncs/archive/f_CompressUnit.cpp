@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kListingCapacity = 1024 * 1024;
 
+// For a second attempt and a probe, whose failures the first attempt's report covers.
 template <class Work>
 bool Succeeds(Work work) {
   try {
@@ -49,7 +50,7 @@ bool RepairLostEntries(const std::wstring& zip_name, const std::wstring& fixed_n
   try {
     return !HoldsAll(TZipFile(fixed_name).Reader().Entries(), TZipFile(zip_name).Reader().Entries());
   } catch (const EArchiveUnsupported&) {
-    return true;
+    return true;  // What can't be read can't be compared: it counts as lost.
   } catch (const std::exception&) {
     bool cut = true;
     Succeeds([&] { cut = EndsWithinLocalHeader(zip_name); });
@@ -87,14 +88,6 @@ void GetFolderFiles(std::wstring_view folder, std::unique_ptr<TStringList>& list
   }
 }
 
-bool CompressFiles(std::wstring_view file_list_text, const std::wstring& zip_name) {
-  return Succeeds([&] { PackFiles(SplitFileList(file_list_text), zip_name, {}); });
-}
-
-bool CompressFilesEx(std::wstring_view file_list_text, const std::wstring& zip_name) {
-  return CompressFiles(file_list_text, zip_name);
-}
-
 bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir, bool recreate_dirs) {
   return Succeeds([&] { UnpackFiles(zip_name, dest_dir, recreate_dirs, {}); });
 }
@@ -104,19 +97,22 @@ bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& de
   return UncompressFiles(zip_name, dest_dir, false) && ListFolderInto(dest_dir, out_list);
 }
 
-bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+void UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                                     std::wstring& file_list) {
-  // A listing too long for its buffer says nothing about the archive, and a repair would not shorten it.
-  bool unpacked = UncompressFiles(zip_name, dest_dir, false);
-  if (!unpacked) {
+  file_list.clear();
+  try {
+    UnpackFiles(zip_name, dest_dir, false, {});
+  } catch (const std::exception&) {
+    // The archive's own failure says more than the repair's.
     const std::wstring fixed_name = FixZipFile(zip_name);
-    unpacked = !fixed_name.empty() && !RepairLostEntries(zip_name, fixed_name) &&
-               UncompressFiles(fixed_name, dest_dir, false);
+    if (fixed_name.empty() || RepairLostEntries(zip_name, fixed_name) ||
+        !UncompressFiles(fixed_name, dest_dir, false))
+      throw;
   }
+  // A listing too long for its buffer says nothing about the archive, and a repair would not shorten it.
   std::vector<char> listing(kListingCapacity);
-  const bool done = unpacked && ListFolderInto(dest_dir, listing);
+  if (!ListFolderInto(dest_dir, listing)) throw EArchiveError(L"解压出的文件列表超过 1 MB：" + dest_dir);
   file_list = FromGbk(listing.data());
-  return done;
 }
 
 }  // namespace keelhall

@@ -18,9 +18,7 @@ std::vector<std::wstring> SplitFileList(std::wstring_view text);
 // Appends the full names of the files directly in the folder, hidden ones too. Creates the list if need be.
 void GetFolderFiles(std::wstring_view folder, std::unique_ptr<TStringList>& list);
 
-// PackFiles and UnpackFiles without a password.
-bool CompressFiles(std::wstring_view file_list_text, const std::wstring& zip_name);
-bool CompressFilesEx(std::wstring_view file_list_text, const std::wstring& zip_name);
+// UnpackFiles without a password.
 bool UncompressFiles(const std::wstring& zip_name, const std::wstring& dest_dir, bool recreate_dirs);
 
 // Unpacks without folders, then lists dest_dir as zero-terminated GBK text, each name followed by CR LF. A
@@ -29,8 +27,9 @@ bool UncompressAndListFiles(const std::wstring& zip_name, const std::wstring& de
                             std::span<char> out_list);
 
 // The same with room for 1 MiB of listing, and with a second attempt on a repaired copy of an archive that
-// could not be unpacked.
-bool UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
+// could not be unpacked. Raises the first attempt's failure when the repair does not help, and raises for a
+// listing that does not fit; file_list is then empty.
+void UncompressOrRepairAndListFiles(const std::wstring& zip_name, const std::wstring& dest_dir,
                                     std::wstring& file_list);
 
 }  // namespace keelhall

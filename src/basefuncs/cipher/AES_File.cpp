@@ -6,6 +6,7 @@
 #include "basefuncs/cipher/Cng.h"
 #include "basefuncs/cipher/FileConversion.h"
 #include "basefuncs/cipher/uTBase64.h"
+#include "frame/f_Logging.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Files.h"
 
@@ -44,6 +45,7 @@ bool RunWorker(const std::wstring& source, const std::wstring& dest, bool delete
       DeleteFileW(target.c_str());
       return convert(target) && FileExists(target);
     } catch (const std::exception&) {
+      DebugLogAndGoOn(L"AESFileWorker");
       return false;
     }
   });

@@ -7,6 +7,7 @@
 #include "basefuncs/cipher/DigestLayout.h"
 #include "basefuncs/cipher/FileConversion.h"
 #include "basefuncs/cipher/f_TrovDESCryptFile.h"
+#include "frame/f_Logging.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Files.h"
@@ -20,6 +21,8 @@ TDigestCode Guarded(TDigestCode code_if_raised, const Step& step) {
   try {
     return step();
   } catch (const std::exception&) {
+    // The code says which step failed, the line why.
+    DebugLogAndGoOn(L"DigestContainer " + std::to_wstring(code_if_raised));
     return code_if_raised;
   }
 }

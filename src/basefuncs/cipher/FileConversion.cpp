@@ -1,5 +1,6 @@
 #include "basefuncs/cipher/FileConversion.h"
 
+#include "frame/f_Logging.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Files.h"
 
@@ -11,6 +12,7 @@ bool FlushToDisk(const std::wstring& file_name) {
     TFileStream(file_name, TFileMode::Write, TShareMode::DenyNone).Flush();
     return true;
   } catch (const Exception&) {
+    DebugLogAndGoOn(L"ConvertFile");
     return false;
   }
 }
@@ -22,6 +24,7 @@ bool TakePlace(const std::wstring& result, const std::wstring& source, const std
     if (!NamesSameFile(source, dest)) MoveFileOver(source, dest);
     return true;
   } catch (const EOSError&) {
+    DebugLogAndGoOn(L"ConvertFile");
     return false;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "basefuncs/cipher/Des.h"
 #include "basefuncs/cipher/FileConversion.h"
+#include "frame/f_Logging.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Files.h"
 
@@ -29,6 +30,7 @@ bool TFileDES::Prepare() const {
     WriteFileBytes(dest_, {});
     return true;
   } catch (const EStreamError&) {
+    DebugLogAndGoOn(L"TFileDES.Prepare");
     return false;
   }
 }
@@ -99,6 +101,7 @@ bool WritePiecesToFile(const std::wstring& file_name, std::initializer_list<std:
     for (const std::string_view piece : pieces) file.WriteBytes(piece);
     return true;
   } catch (const std::exception&) {
+    DebugLogAndGoOn(L"WritePiecesToFile");
     return false;
   }
 }
@@ -113,6 +116,7 @@ bool ReadFileToStr(const std::wstring& file_name, std::string& data) {
     data = ReadFileBytes(file_name);
     return true;
   } catch (const std::exception&) {
+    DebugLogAndGoOn(L"ReadFileToStr");
     return false;
   }
 }

@@ -144,7 +144,7 @@ void Nest(TComponent& component, TComponent& outer) {
 
 bool IsComponentField(const TPropInfo& property) {
   const auto class_of = property.type.class_info;
-  return property.field && property.type.kind == tkClass && class_of &&
+  return property.is_data_member && property.type.kind == tkClass && class_of &&
          class_of().InheritsFrom(TComponent::Class());
 }
 

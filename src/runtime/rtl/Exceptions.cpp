@@ -17,6 +17,9 @@ EOSError::EOSError(uint32_t error_code)
     : Exception(L"System error " + std::to_wstring(error_code) + L": " + SysErrorMessage(error_code)),
       error_code_(error_code) {}
 
+EOSError::EOSError(uint32_t error_code, const std::wstring& what_failed)
+    : Exception(what_failed + L": " + EOSError(error_code).Message()), error_code_(error_code) {}
+
 void ThrowLastOSError() { throw EOSError(GetLastError()); }
 
 std::wstring SysErrorMessage(uint32_t error_code) {

@@ -47,6 +47,8 @@ KEELHALL_EXCEPTION(EWriteError, EStreamError);
 class EOSError : public Exception {
  public:
   explicit EOSError(uint32_t error_code);
+  // The message begins with what failed: "Cannot load X from Y: System error 126: ...".
+  EOSError(uint32_t error_code, const std::wstring& what_failed);
 
   uint32_t ErrorCode() const { return error_code_; }
 

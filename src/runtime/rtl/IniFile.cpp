@@ -21,7 +21,7 @@ bool IsUtf16(const std::wstring& file) {
     TFileStream(file, TFileMode::Read, TShareMode::DenyNone).Read(start, sizeof start);
     return std::string_view(start, sizeof start) == "\xFF\xFE";
   } catch (const EStreamError&) {
-    return false;  // A new file is never UTF-16.
+    return false;  // A new file is never UTF-16; reading or writing it reports its own failure.
   }
 }
 

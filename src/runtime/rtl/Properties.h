@@ -181,7 +181,7 @@ TPropInfo Property(std::wstring_view name, Member C::*member) {
     info.setter = [member](TPersistent& object, const TPropValue& value) {
       static_cast<C&>(object).*member = Traits::Unbox(value);
     };
-    info.field = true;
+    info.is_data_member = true;
   }
   return info;
 }
@@ -190,7 +190,7 @@ TPropInfo Property(std::wstring_view name, Member C::*member) {
 template <class Getter, class C, class Value>
 TPropInfo Property(std::wstring_view name, Getter getter, void (C::*setter)(Value)) {
   TPropInfo info = Property(name, getter);
-  info.field = false;
+  info.is_data_member = false;
   info.setter = [setter](TPersistent& object, const TPropValue& value) {
     (static_cast<C&>(object).*setter)(detail::TraitsOf<Value>::Unbox(value));
   };

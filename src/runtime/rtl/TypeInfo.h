@@ -77,7 +77,7 @@ struct TPropInfo {
   // A name that old form definitions may still carry: the reader hands the setter the value's text.
   bool obsolete = false;
   // A plain data member, which the getter and the setter read and write directly.
-  bool field = false;
+  bool is_data_member = false;
   // A form's component field that its definition may leave empty; the reader refuses any other
   // (FormReader.h).
   bool may_stay_empty = false;

@@ -175,7 +175,7 @@ bool Variant::operator==(const Variant& other) const {
     if (either(TVarType::Currency)) return ToCurrency() == other.ToCurrency();
     return ToNumber(TVarType::Float) == other.ToNumber(TVarType::Float);
   } catch (const EVariantError&) {
-    return false;
+    return false;  // Values that no type holds both of are unequal: an answer, not a failure.
   }
 }
 

@@ -12,8 +12,9 @@
 namespace keelhall {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::HasSubstr;
 using testing::StartsWith;
 using TKind = TDebugLine::TKind;
 
@@ -116,19 +117,36 @@ TEST_F(ArchiveSlots, PasswordsAreGbk) {
   EXPECT_EQ(ReadFileBytes(L"out\\file"), "content");
 }
 
-TEST_F(ArchiveSlots, OnlyThePasswordSlotsLogTheirFailures) {
-  WideString list = L"stale";
+// A False comes with one line that names the file and says why.
+TEST_F(ArchiveSlots, AFailedSlotSaysWhichFileAndWhy) {
+  ForceDirectories(L"甲");
+  ForceDirectories(L"乙");
+  WriteFileBytes(L"甲\\same.txt", "1");
+  WriteFileBytes(L"乙\\same.txt", "2");
+  WriteFileBytes(L"\U0001F600.txt", "3");
+  const std::wstring zip = L"[TBaseFuncs.ZipFileList]", zip2 = L"[TBaseFuncs.ZipFileList2]";
   EXPECT_FALSE(funcs_->ZipFileList(L"missing", L"a.zip"));
+  EXPECT_FALSE(funcs_->ZipFileList(L"甲\\same.txt\r\n乙\\same.txt", L"a.zip"));
+  EXPECT_FALSE(funcs_->ZipFileList(L"\U0001F600.txt", L"a.zip"));
   EXPECT_FALSE(funcs_->ZipFileList2(L"missing", L"a.zip"));
-  EXPECT_FALSE(funcs_->UnZipFile(L"a.zip", L"out", true));
-  EXPECT_FALSE(funcs_->UnZipAndList(L"a.zip", L"out", list));
-  EXPECT_TRUE(list.empty());
-  EXPECT_THAT(LoggedErrors(), IsEmpty());
-
   EXPECT_FALSE(funcs_->ZipFileListPwd(L"missing", L"a.zip", L"secret"));
-  EXPECT_FALSE(funcs_->UnZipFilePwd(L"a.zip", L"out", true, L"secret"));
-  EXPECT_THAT(LoggedErrors(), ElementsAre(L"[TBaseFuncs.ZipFileListPwd]找不到要压缩的文件：missing",
-                                          StartsWith(L"[TBaseFuncs.UnZipFilePwd]")));
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre(zip + L"找不到要压缩的文件：missing", zip + L"要压缩的文件重名：乙\\same.txt",
+                          zip + L"要压缩的文件名含有GBK无法表示的字符：\U0001F600.txt",
+                          zip2 + L"找不到要压缩的文件：missing",
+                          L"[TBaseFuncs.ZipFileListPwd]找不到要压缩的文件：missing"));
+  EXPECT_FALSE(FileExists(L"a.zip"));
+
+  log_.clear();
+  WideString list = L"stale";
+  EXPECT_FALSE(funcs_->UnZipFile(L"b.zip", L"out", true));
+  EXPECT_FALSE(funcs_->UnZipAndList(L"b.zip", L"out", list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(funcs_->UnZipFilePwd(L"b.zip", L"out", true, L"secret"));
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre(AllOf(StartsWith(L"[TBaseFuncs.UnZipFile]"), HasSubstr(L"b.zip")),
+                          AllOf(StartsWith(L"[TBaseFuncs.UnZipAndList]"), HasSubstr(L"b.zip")),
+                          AllOf(StartsWith(L"[TBaseFuncs.UnZipFilePwd]"), HasSubstr(L"b.zip"))));
 }
 
 TEST_F(ArchiveSlots, GzipIsTracedAndLogsItsFailures) {

@@ -22,6 +22,16 @@ void Put(const std::wstring& path, std::string_view bytes, DWORD attributes = FI
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
 }
 
+// As the slots without a password pack.
+bool Compress(std::wstring_view list, const std::wstring& zip_name) {
+  try {
+    PackFiles(SplitFileList(list), zip_name, {});
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 TEST(Zip, PacksListedFilesUnderTheirBareNames) {
   const std::string noise = Noise(3 * kPieceSize + 1), text(3 * kPieceSize, 't');
   Put(L"in\\申报表.xml", text, FILE_ATTRIBUTE_READONLY);
@@ -31,8 +41,8 @@ TEST(Zip, PacksListedFilesUnderTheirBareNames) {
   Put(L"system", "s", FILE_ATTRIBUTE_SYSTEM);
   Put(L"a.zip", "");
 
-  ASSERT_TRUE(CompressFiles(
-      L"in\\申报表.xml\r\n\r\n \nempty\rhidden\nsystem\nin\na.zip\n.\\EMPTY\nin/sub/noise", L"a.zip"));
+  ASSERT_TRUE(Compress(L"in\\申报表.xml\r\n\r\n \nempty\rhidden\nsystem\nin\na.zip\n.\\EMPTY\nin/sub/noise",
+                       L"a.zip"));
   const std::string zip = ReadFileBytes(L"a.zip");
   EXPECT_TRUE(ReadZip(zip) == (TContents{{ToGbk(L"申报表.xml"), text}, {"empty", ""}, {"noise", noise}}));
   EXPECT_LT(zip.size(), noise.size() + 1000);
@@ -42,7 +52,7 @@ TEST(Zip, UpdatesAnArchiveInPlaceOfEqualNames) {
   Put(L"a.zip", "a program" + MakeZip({{"first", "1"}, {"B.TXT", "old"}, {"sub/b.txt", "3"}}, "secret"));
   Put(L"b.txt", "new");
   Put(L"c.txt", "4");
-  ASSERT_TRUE(CompressFiles(L"c.txt\nb.txt", L"a.zip"));
+  ASSERT_TRUE(Compress(L"c.txt\nb.txt", L"a.zip"));
   const std::string zip = ReadFileBytes(L"a.zip");
   EXPECT_EQ(ReadZip(zip, "secret"),
             (TContents{{"first", "1"}, {"b.txt", "new"}, {"sub/b.txt", "3"}, {"c.txt", "4"}}));
@@ -58,10 +68,10 @@ TEST(Zip, LeavesTheArchiveAsItWasOnAFailure) {
   const TFileStream locked(L"locked", TFileMode::Create, TShareMode::Exclusive);
 
   for (const wchar_t* list : {L"good\nmissing", L"good\nlocked", L"good\nother\\good", L"go?d"}) {
-    EXPECT_FALSE(CompressFiles(list, L"out\\a.zip")) << list;
-    EXPECT_FALSE(CompressFiles(list, L"out\\new.zip")) << list;
+    EXPECT_FALSE(Compress(list, L"out\\a.zip")) << list;
+    EXPECT_FALSE(Compress(list, L"out\\new.zip")) << list;
   }
-  EXPECT_FALSE(CompressFiles(L"good", L"out\\text.zip"));
+  EXPECT_FALSE(Compress(L"good", L"out\\text.zip"));
   EXPECT_EQ(ReadFileBytes(L"out\\a.zip"), zip);
   EXPECT_EQ(ReadFileBytes(L"out\\text.zip"), "no archive");
   EXPECT_THAT(NamesIn(L"out"), UnorderedElementsAre(L"a.zip", L"text.zip"));

@@ -107,7 +107,7 @@ TEST(UnzipWithRepair, UnpacksTheRepairedCopy) {
   WriteFileBytes(L"cut.zip", ZipLocalHeader(entry, "") + inner);
 
   std::wstring list;
-  ASSERT_TRUE(UncompressOrRepairAndListFiles(L"cut.zip", L"out", list));
+  ASSERT_NO_THROW(UncompressOrRepairAndListFiles(L"cut.zip", L"out", list));
   EXPECT_EQ(list, L"out\\inner.zip\r\n");
   EXPECT_EQ(ReadFileBytes(L"out\\inner.zip"), inner);
   EXPECT_TRUE(FileExists(L"cut_fixed.zip"));
@@ -121,7 +121,7 @@ TEST(UnzipWithRepair, RecoversFromADirectoryThatIsReadableButWrong) {
     WriteFileBytes(L"damaged.zip", std::string(zip).replace(damaged, 4, "\1\1\1\1"));
     std::wstring list;
     const std::wstring folder = std::to_wstring(damaged);
-    ASSERT_TRUE(UncompressOrRepairAndListFiles(L"damaged.zip", folder, list)) << damaged;
+    ASSERT_NO_THROW(UncompressOrRepairAndListFiles(L"damaged.zip", folder, list)) << damaged;
     EXPECT_EQ(ReadFileBytes(folder + L"\\b.bin"), kContents[2].second);
   }
 }
@@ -137,7 +137,7 @@ TEST(UnzipWithRepair, FailsRatherThanLoseAnEntry) {
        {zip.substr(0, 200), cut_in_header, wiped_header, last_disk, std::string(100, 'x')}) {
     WriteFileBytes(L"damaged.zip", input);
     std::wstring list = L"stale";
-    EXPECT_FALSE(UncompressOrRepairAndListFiles(L"damaged.zip", L"out", list));
+    EXPECT_ANY_THROW(UncompressOrRepairAndListFiles(L"damaged.zip", L"out", list));
     EXPECT_EQ(list, L"");
   }
 }

@@ -393,7 +393,9 @@ TEST_F(Guide, StepsWithoutAPictureAreBlankAndNeedNoMainForm) {
     WaitForStep(user, 1);
     user.Press(VK_RETURN);
   });
-  EXPECT_THAT(TakeLog(), ElementsAre(L"图片文件不存在：" + folder_ + L"没有.png", L"ImagePath节点属性丢失"));
+  EXPECT_THAT(TakeLog(), ElementsAre(L"图片文件不存在：" + folder_ + L"没有.png", L"ImagePath节点属性丢失",
+                                     L"[TTransparentFrom.ShowStepImage]" + folder_ +
+                                         L"guide.xml：The picture is damaged or of an unknown format"));
 }
 
 TEST_F(Guide, EmptyArgumentsGiveAWarningAndNoGuide) {
