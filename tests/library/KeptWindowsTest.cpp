@@ -4,6 +4,7 @@
 #include "gui/Application.h"
 #include "gui/Screen.h"
 #include "host/driver/Driver.h"
+#include "rtl/Files.h"
 #include "support/LibraryTest.h"
 
 namespace keelhall {
@@ -18,10 +19,13 @@ class KeptWindows : public THostTest {
   }
 
   static void ShowBoth(const TLibrary& library) {
+    // One step, whose missing picture shows as an empty one: the backdrop shows only for a guide with steps.
+    WriteFileBytes(L"guide.xml",
+                   "<Guide><Moudles><M MoudleName='A'><S ImagePath='none.png'/></M></Moudles></Guide>");
     WideString result;
     Drive(
         [&] {
-          library.Create<IUIService>()->ShowGuide(0, "none.xml", "A", {0, 0, 200, 200}, result, {});
+          library.Create<IUIService>()->ShowGuide(0, "guide.xml", "A", {0, 0, 200, 200}, result, {});
         },
         [](TUser& user) { user.WaitForForm(L"AlphaLayerForm").Close(); });
     library.DefaultBaseFuncs()->ShowPopup(0, 1, L"提醒", L"申报期将至", 60);
