@@ -35,13 +35,19 @@ DWORD RemoveLinksAmong(const TFolderPlace& folder, const std::vector<TFolderEntr
   return 0;
 }
 
-// The same for what the path names, wildcards and all. A code when that settles the deletion: the reason why
-// a link stays, or 0 when nothing that the path named is left.
-std::optional<int> RemoveLinksFirst(std::wstring_view path) {
-  const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
+// The same for what the path names, wildcards and all; `full` is absolute and normal. A code when that
+// settles the deletion: the reason why a link stays or why the path can't be walked, or 0 when nothing that
+// the path named is left. On purpose: the shell is called only on what the walk listed, or to tell that the
+// path names nothing; a folder that can't be listed, such as a root, might hold links that the shell would
+// follow.
+std::optional<int> RemoveLinksFirst(const std::wstring& full) {
   const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
   const auto entries = folder ? TryListMatches(full) : std::nullopt;
-  if (!entries || entries->empty()) return std::nullopt;
+  if (!entries || entries->empty()) {
+    const bool names_nothing = GetFileAttributesW(full.c_str()) == INVALID_FILE_ATTRIBUTES;
+    if ((entries || !folder) && names_nothing) return std::nullopt;
+    return ERROR_CANT_ACCESS_FILE;
+  }
   if (const DWORD failure = RemoveLinksAmong(*folder, *entries)) return static_cast<int>(failure);
   const bool left = std::ranges::any_of(*entries, [&](const TFolderEntry& entry) {
     return GetFileAttributesW((folder->Path + entry.Name).c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -53,13 +59,15 @@ int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_
   // On purpose: a path with "?" deletes nothing, as the shell deleted other files for it.
   // A "?" is what GBK leaves of a character that it lacks, and the shell would take it for any character.
   const bool named = !IsBlank(path) && path.find(L'?') == path.npos;
-  const std::wstring list = std::wstring(path) + L'\0';
+  // The walk and the shell see the one spelling.
+  const std::wstring full = named ? ExpandFileName(NormalPath(path)) : L"";
+  const std::wstring list = full + L'\0';
   SHFILEOPSTRUCTW operation{};
   operation.wFunc = FO_DELETE;
   operation.pFrom = list.c_str();
   operation.fFlags = flags | FOF_NOCONFIRMATION | FOF_NOERRORUI;
   operation.lpszProgressTitle = L"正在删除文件夹";
-  const std::optional<int> settled = named ? RemoveLinksFirst(path) : std::optional<int>(ERROR_INVALID_NAME);
+  const std::optional<int> settled = named ? RemoveLinksFirst(full) : std::optional<int>(ERROR_INVALID_NAME);
   const int code = settled ? *settled : SHFileOperationW(&operation);
   if (code != 0) {
     DebugLogError(WideFormat(L"%s删除文件夹[%s]失败，原因：[%s]，代码：[%d]", log_prefix, path,
@@ -68,24 +76,17 @@ int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_
   return code;
 }
 
-// The root of the path's volume, or the path itself when it has none.
-std::wstring VolumeRoot(const std::wstring& path) {
-  std::wstring root(path.size() + 1, L'\0');
-  if (!GetVolumePathNameW(path.c_str(), root.data(), static_cast<DWORD>(root.size()))) return path;
-  root.resize(root.find(L'\0'));
-  return root;
-}
-
-// Goes by what the folders are rather than how they are spelt, and up no further than the volume's root: a
-// step more, and "C:" would name the drive's current folder. `path` need not exist yet.
-bool LiesWithin(std::wstring_view path, std::wstring_view folder) {
-  std::wstring place = ExpandFileName(path);
-  const size_t root_size = VolumeRoot(place).size();
-  for (;;) {
-    if (IsSameFile(place, folder)) return true;
-    std::wstring parent = ExtractFilePath(ExcludeTrailingBackslash(place));
-    if (place.size() <= root_size || parent.empty() || parent.size() >= place.size()) return false;
-    place = std::move(parent);
+// Where a folder is or would be: the real place of the nearest folder of `path` (absolute, normal, ending in
+// "\") that exists, with the rest as spelt, ending in "\". Empty when no folder of it can be opened.
+std::wstring PlaceToBe(const std::wstring& path) {
+  std::wstring rest;
+  for (std::wstring place = path;;) {
+    if (const std::wstring real = RealPath(place); !real.empty())
+      return IncludeTrailingBackslash(real) + rest;
+    const std::wstring parent = ExtractFilePath(ExcludeTrailingBackslash(place));
+    if (parent.empty() || parent.size() >= place.size()) return {};
+    rest = place.substr(parent.size()) + rest;
+    place = parent;
   }
 }
 
@@ -205,24 +206,31 @@ int DeleteDirFullEx(std::wstring_view path) {
 
 void ClearDir(std::wstring_view path, bool recursive) {
   if (IsBlank(path)) return;
-  if (const auto folder = TFolderPlace::Of(path)) ClearFolder(*folder, recursive);
+  if (const auto folder = TFolderPlace::Of(NormalPath(path))) ClearFolder(*folder, recursive);
 }
 
 // On purpose: false for a source that can't be listed or a target that can't be made.
 bool CopyDir(std::wstring_view source, std::wstring_view dest) {
   if (IsBlank(source) || IsBlank(dest)) return false;
-  const std::wstring from = IncludeTrailingBackslash(Trim(source));
-  const std::wstring to = IncludeTrailingBackslash(Trim(dest));
+  const std::wstring from = IncludeTrailingBackslash(ExpandFileName(NormalPath(Trim(source))));
+  const std::wstring to = IncludeTrailingBackslash(ExpandFileName(NormalPath(Trim(dest))));
   ForceDirectories(from);
-  if (LiesWithin(to, from) || !ForceDirectories(to)) return false;
+  // On purpose: compared where the folders really are, once, before anything is made, so that no link on the
+  // destination's way leads the copy into its source.
+  const std::wstring source_real = RealPath(from);
+  const std::wstring dest_real = PlaceToBe(to);
+  if (source_real.empty() || dest_real.empty() ||
+      IsWithin(dest_real, IncludeTrailingBackslash(source_real)) || !ForceDirectories(to))
+    return false;
   const auto source_place = TFolderPlace::Of(from);
   const auto dest_place = TFolderPlace::Of(to);
   return source_place && dest_place && TTreeCopy(*source_place, *dest_place).Copy(*source_place);
 }
 
 void FindFiles(std::wstring_view folder, IStringsInf& list, std::wstring_view mask) {
-  if (!DirectoryExists(folder)) return;
-  if (const auto place = TFolderPlace::Of(folder)) FindIn(*place, list, mask);
+  const std::wstring normal = NormalPath(folder);
+  if (IsBlank(folder) || !DirectoryExists(normal)) return;
+  if (const auto place = TFolderPlace::Of(normal)) FindIn(*place, list, mask);
 }
 
 }  // namespace keelhall

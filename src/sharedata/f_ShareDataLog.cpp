@@ -15,6 +15,8 @@ constexpr int kOldestPurged = 14;
 
 }  // namespace
 
+TDailyLog::TDailyLog(std::wstring_view folder) : folder_(NormalPath(folder)) {}
+
 void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now) {
   std::string line =
       Format("%s: [Trd:%d]", FormatDateTime(L"yyyy-mm-dd hh':'nn':'ss.zzz", now), GetCurrentThreadId());

@@ -23,6 +23,13 @@ std::wstring IncludeTrailingBackslash(std::wstring_view path);
 std::wstring ExcludeTrailingBackslash(std::wstring_view path);
 // The absolute path, without "." and "..".
 std::wstring ExpandFileName(std::wstring_view path);
+// The one spelling of a path that the system reads as it stands: "\" for "/", one separator for a run of
+// them, no "." and no ".." but those that lead a relative path, and no separator at the end but a root's
+// ("C:\",
+// "\", "\\server\share"). A path that begins "\\?\" or "\\.\" is left as it is. Every call that deletes,
+// clears, copies or searches a tree takes its path so, where it enters, so that its walk and the system see
+// the same folder.
+std::wstring NormalPath(std::wstring_view path);
 // Whether two paths are spelt alike but for the case of letters, as the file system compares names.
 bool SamePath(std::wstring_view a, std::wstring_view b);
 
