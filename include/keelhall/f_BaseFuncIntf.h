@@ -164,6 +164,9 @@ struct IBaseFuncs : IInterface {
   // 63. Copies a tree, except files with attributes other than "archive". 1, or 0 after any failure. Links in
   // Source are followed unless they lead back; a link in Dest is left as it is, and counts as a failure. A
   // Dest that is, or lies in, Source where the folders really are, links and all, gives 0 and makes nothing.
+  // A file takes its name in Dest only once it is copied whole; after a failure, such as a full disk, the old
+  // file of that name is as it was. Nothing is written in a folder of Dest that a link has taken the place
+  // of.
   virtual int CopyDir(const WideString& Source, const WideString& Dest) = 0;
   // 64. Adds the paths of the matching files in Folder and below to the list. Linked folders are not
   // searched.

@@ -100,6 +100,49 @@ bool IsPlainFile(const TFolderEntry& entry) {
   return (entry.Attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL)) == 0;
 }
 
+// On purpose: a file made in a folder of the destination, written only once its handle shows it in the
+// folder's real place, so that a folder swapped for a link after the walk looked at it takes nothing. It is
+// removed again unless it takes a name in that folder.
+class TNewFile {
+ public:
+  TNewFile(const TFolderPlace& folder, const std::wstring& name)
+      : folder_(folder),
+        path_(folder.Path + name),
+        file_(CreateFileW(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (file_ && !folder.Holds(file_.get(), name)) Discard();
+  }
+  TNewFile(const TNewFile&) = delete;
+  TNewFile& operator=(const TNewFile&) = delete;
+  ~TNewFile() { Discard(); }
+
+  explicit operator bool() const { return bool(file_); }
+  HANDLE get() const { return file_.get(); }
+
+  // Closes the file and leaves it; false when there was none.
+  bool Keep() {
+    const bool made = bool(file_);
+    file_.reset();
+    return made;
+  }
+
+  // The file takes the name in its folder, replacing what has it there. The move goes by the file's path:
+  // where a link has taken the folder's place since, it finds nothing to move, or moves nothing of this copy.
+  bool TakeName(const std::wstring& name) {
+    return MoveFileExW(path_.c_str(), (folder_.Path + name).c_str(), MOVEFILE_REPLACE_EXISTING) && Keep();
+  }
+
+ private:
+  void Discard() {
+    if (file_) RemoveWhenClosed(file_.get());
+    file_.reset();
+  }
+
+  const TFolderPlace& folder_;
+  const std::wstring path_;
+  unique_kernel_handle file_;
+};
+
 // A copy reads through the links of its source, but writes only into what is its destination's own.
 class TTreeCopy {
  public:
@@ -146,14 +189,35 @@ class TTreeCopy {
     return false;
   }
 
-  // On purpose: a file of the destination is overwritten only where it is one in its own right. A new one is
-  // made only where nothing has its name, not even a link that leads nowhere, which Wine does not list.
+  // On purpose: a file of the destination is replaced only where it is one in its own right, and only by a
+  // whole copy. A new one is made only where nothing has its name, not even a link that leads nowhere, which
+  // Wine does not list: an empty file holds the name until the copy takes it.
   static bool CopyFileInto(const std::wstring& from, const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring to = dest.Path + name;
-    if (CopyFileW(from.c_str(), to.c_str(), TRUE)) return true;
     const DWORD attributes = GetFileAttributesW(to.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !IsLinkIn(dest, {name, attributes}) &&
-           CopyFileW(from.c_str(), to.c_str(), FALSE);
+    if (attributes != INVALID_FILE_ATTRIBUTES && IsLinkIn(dest, {name, attributes})) return false;
+    const unique_kernel_handle source(CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source) return false;
+    const bool is_new = attributes == INVALID_FILE_ATTRIBUTES;
+    if (is_new && !TNewFile(dest, name).Keep()) return false;
+    TNewFile copy(dest, ExtractFileName(UnusedNameBeside(to)));
+    if (copy && CopyContent(source.get(), copy.get()) && copy.TakeName(name)) return true;
+    if (is_new) RemoveEntry(dest, name);
+    return false;
+  }
+
+  static bool CopyContent(HANDLE from, HANDLE to) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+      DWORD read = 0;
+      if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return false;
+      if (read == 0) break;
+      DWORD written = 0;
+      if (!WriteFile(to, buffer.data(), read, &written, nullptr) || written != read) return false;
+    }
+    FILETIME written_at;
+    return GetFileTime(from, nullptr, nullptr, &written_at) && SetFileTime(to, nullptr, nullptr, &written_at);
   }
 
   // On purpose: made where it is missing; nothing where a link or a file has the name.

@@ -24,7 +24,8 @@ void ClearDir(std::wstring_view path, bool recursive);
 // Copies the files that have no attribute but "archive", creating both folders where they are missing. False
 // when anything could not be copied; nothing is when `dest` really lies inside `source`, through links or
 // not. Links in the source are followed, but one that leads back into the tree being copied, or to a folder
-// that holds it, is passed over; a link in the destination is left as it is and counts as a failure.
+// that holds it, is passed over; a link in the destination is left as it is and counts as a failure. A file
+// is copied into a new file beside its place, which takes the name once whole.
 bool CopyDir(std::wstring_view source, std::wstring_view dest);
 
 // Adds the paths of the matching files, those of a folder before those of its subfolders. A linked folder is

@@ -14,7 +14,8 @@ class TDailyLog {
  public:
   explicit TDailyLog(std::wstring_view folder);
 
-  // Text and tag are GBK. A line that cannot be written is lost.
+  // Text and tag are GBK. A line that cannot be written is lost, and so is one for a file whose name a link
+  // has taken: it goes only into the file itself, in the folder.
   void Write(std::string_view text, std::string_view tag, TDateTime now);
 
  private:

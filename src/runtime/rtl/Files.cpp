@@ -230,6 +230,10 @@ TFolderPlace TFolderPlace::Child(std::wstring_view name) const {
   return {std::wstring(Path).append(name).append(1, L'\\'), std::wstring(Real).append(name).append(1, L'\\')};
 }
 
+bool TFolderPlace::Holds(HANDLE file, std::wstring_view name) const {
+  return !name.empty() && SamePath(PlaceOf(file), std::wstring(Real).append(name));
+}
+
 bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry) {
   return entry.IsLink() || !SamePath(RealPath(folder.Path + entry.Name), folder.Real + entry.Name);
 }
@@ -241,12 +245,16 @@ bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name) {
   }
   const unique_kernel_handle entry = OpenEntry(std::wstring(folder.Path).append(name), DELETE);
   if (!entry) return false;
-  if (!SamePath(PlaceOf(entry.get()), std::wstring(folder.Real).append(name))) {
+  if (!folder.Holds(entry.get(), name)) {
     SetLastError(ERROR_CANT_ACCESS_FILE);
     return false;
   }
+  return RemoveWhenClosed(entry.get());
+}
+
+bool RemoveWhenClosed(HANDLE file) {
   FILE_DISPOSITION_INFO disposition{TRUE};
-  return SetFileInformationByHandle(entry.get(), FileDispositionInfo, &disposition, sizeof disposition);
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 bool RemoveEntry(std::wstring_view path) {

@@ -74,6 +74,9 @@ struct TFolderPlace {
   static std::optional<TFolderPlace> Of(std::wstring_view folder);
   // Of an entry that is no link.
   TFolderPlace Child(std::wstring_view name) const;
+  // Whether the open file is this folder's entry `name` where the folder really is, and no file that a link
+  // under that name, or a link put in the folder's place, leads to.
+  bool Holds(HANDLE file, std::wstring_view name) const;
 };
 
 // Also true for an entry that can't be opened, such as a link that leads nowhere.
@@ -83,6 +86,8 @@ bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry);
 // can't remove a link as a link, the link stays and the answer is false, with the reason in GetLastError.
 bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name);
 bool RemoveEntry(std::wstring_view path);
+// Deletes the open file as soon as every handle to it is closed; it needs DELETE access.
+bool RemoveWhenClosed(HANDLE file);
 
 // These raise the errors of TFileStream.
 std::string ReadFileBytes(std::wstring_view path);
