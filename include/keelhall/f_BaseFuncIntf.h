@@ -109,7 +109,9 @@ struct IBaseFuncs : IInterface {
   virtual WideString GetTempDir() = 0;
   // 41. Deletes a folder with all that is in it; a failure is logged. The shell expands a "*" in the last
   // name; a blank path, or one with a "?", deletes nothing. A link in the tree, or one that Path names, is
-  // removed as a link; where the system can't remove it so, it stays and nothing else is deleted.
+  // removed as a link; where the system can't remove it so, it stays and nothing else is deleted. Path names
+  // one folder however it is spelt ("/", doubled or closing separators, "." and ".."), in this slot and in
+  // 62 to 64, 148 and 150; what can't be listed, such as a drive's root, is not deleted.
   virtual void DeleteDirFull(const WideString& Path) = 0;
   // 42. The free bytes of a drive; -1 when there is none.
   virtual int64_t GetDiskFree(char Drive) = 0;
@@ -162,7 +164,11 @@ struct IBaseFuncs : IInterface {
   // the system can't remove one as a link, it stays.
   virtual void ClearDir(const WideString& Path, bool Recursive) = 0;
   // 63. Copies a tree, except files with attributes other than "archive". 1, or 0 after any failure. Links in
-  // Source are followed unless they lead back; a link in Dest is left as it is, and counts as a failure.
+  // Source are followed unless they lead back; a link in Dest is left as it is, and counts as a failure. A
+  // Dest that is, or lies in, Source where the folders really are, links and all, gives 0 and makes nothing.
+  // A file takes its name in Dest only once it is copied whole; after a failure, such as a full disk, the old
+  // file of that name is as it was. Nothing is written in a folder of Dest that a link has taken the place
+  // of.
   virtual int CopyDir(const WideString& Source, const WideString& Dest) = 0;
   // 64. Adds the paths of the matching files in Folder and below to the list. Linked folders are not
   // searched.

@@ -35,13 +35,19 @@ DWORD RemoveLinksAmong(const TFolderPlace& folder, const std::vector<TFolderEntr
   return 0;
 }
 
-// The same for what the path names, wildcards and all. A code when that settles the deletion: the reason why
-// a link stays, or 0 when nothing that the path named is left.
-std::optional<int> RemoveLinksFirst(std::wstring_view path) {
-  const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
+// The same for what the path names, wildcards and all; `full` is absolute and normal. A code when that
+// settles the deletion: the reason why a link stays or why the path can't be walked, or 0 when nothing that
+// the path named is left. On purpose: the shell is called only on what the walk listed, or to tell that the
+// path names nothing; a folder that can't be listed, such as a root, might hold links that the shell would
+// follow.
+std::optional<int> RemoveLinksFirst(const std::wstring& full) {
   const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
   const auto entries = folder ? TryListMatches(full) : std::nullopt;
-  if (!entries || entries->empty()) return std::nullopt;
+  if (!entries || entries->empty()) {
+    const bool names_nothing = GetFileAttributesW(full.c_str()) == INVALID_FILE_ATTRIBUTES;
+    if ((entries || !folder) && names_nothing) return std::nullopt;
+    return ERROR_CANT_ACCESS_FILE;
+  }
   if (const DWORD failure = RemoveLinksAmong(*folder, *entries)) return static_cast<int>(failure);
   const bool left = std::ranges::any_of(*entries, [&](const TFolderEntry& entry) {
     return GetFileAttributesW((folder->Path + entry.Name).c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -53,13 +59,15 @@ int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_
   // On purpose: a path with "?" deletes nothing, as the shell deleted other files for it.
   // A "?" is what GBK leaves of a character that it lacks, and the shell would take it for any character.
   const bool named = !IsBlank(path) && path.find(L'?') == path.npos;
-  const std::wstring list = std::wstring(path) + L'\0';
+  // The walk and the shell see the one spelling.
+  const std::wstring full = named ? ExpandFileName(NormalPath(path)) : L"";
+  const std::wstring list = full + L'\0';
   SHFILEOPSTRUCTW operation{};
   operation.wFunc = FO_DELETE;
   operation.pFrom = list.c_str();
   operation.fFlags = flags | FOF_NOCONFIRMATION | FOF_NOERRORUI;
   operation.lpszProgressTitle = L"正在删除文件夹";
-  const std::optional<int> settled = named ? RemoveLinksFirst(path) : std::optional<int>(ERROR_INVALID_NAME);
+  const std::optional<int> settled = named ? RemoveLinksFirst(full) : std::optional<int>(ERROR_INVALID_NAME);
   const int code = settled ? *settled : SHFileOperationW(&operation);
   if (code != 0) {
     DebugLogError(WideFormat(L"%s删除文件夹[%s]失败，原因：[%s]，代码：[%d]", log_prefix, path,
@@ -68,24 +76,17 @@ int DeleteThroughShell(std::wstring_view path, FILEOP_FLAGS flags, std::wstring_
   return code;
 }
 
-// The root of the path's volume, or the path itself when it has none.
-std::wstring VolumeRoot(const std::wstring& path) {
-  std::wstring root(path.size() + 1, L'\0');
-  if (!GetVolumePathNameW(path.c_str(), root.data(), static_cast<DWORD>(root.size()))) return path;
-  root.resize(root.find(L'\0'));
-  return root;
-}
-
-// Goes by what the folders are rather than how they are spelt, and up no further than the volume's root: a
-// step more, and "C:" would name the drive's current folder. `path` need not exist yet.
-bool LiesWithin(std::wstring_view path, std::wstring_view folder) {
-  std::wstring place = ExpandFileName(path);
-  const size_t root_size = VolumeRoot(place).size();
-  for (;;) {
-    if (IsSameFile(place, folder)) return true;
-    std::wstring parent = ExtractFilePath(ExcludeTrailingBackslash(place));
-    if (place.size() <= root_size || parent.empty() || parent.size() >= place.size()) return false;
-    place = std::move(parent);
+// Where a folder is or would be: the real place of the nearest folder of `path` (absolute, normal, ending in
+// "\") that exists, with the rest as spelt, ending in "\". Empty when no folder of it can be opened.
+std::wstring PlaceToBe(const std::wstring& path) {
+  std::wstring rest;
+  for (std::wstring place = path;;) {
+    if (const std::wstring real = RealPath(place); !real.empty())
+      return IncludeTrailingBackslash(real) + rest;
+    const std::wstring parent = ExtractFilePath(ExcludeTrailingBackslash(place));
+    if (parent.empty() || parent.size() >= place.size()) return {};
+    rest = place.substr(parent.size()) + rest;
+    place = parent;
   }
 }
 
@@ -99,6 +100,49 @@ bool IsWithin(std::wstring_view path, std::wstring_view folder) {
 bool IsPlainFile(const TFolderEntry& entry) {
   return (entry.Attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL)) == 0;
 }
+
+// On purpose: a file made in a folder of the destination, written only once its handle shows it in the
+// folder's real place, so that a folder swapped for a link after the walk looked at it takes nothing. It is
+// removed again unless it takes a name in that folder.
+class TNewFile {
+ public:
+  TNewFile(const TFolderPlace& folder, const std::wstring& name)
+      : folder_(folder),
+        path_(folder.Path + name),
+        file_(CreateFileW(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (file_ && !folder.Holds(file_.get(), name)) Discard();
+  }
+  TNewFile(const TNewFile&) = delete;
+  TNewFile& operator=(const TNewFile&) = delete;
+  ~TNewFile() { Discard(); }
+
+  explicit operator bool() const { return bool(file_); }
+  HANDLE get() const { return file_.get(); }
+
+  // Closes the file and leaves it; false when there was none.
+  bool Keep() {
+    const bool made = bool(file_);
+    file_.reset();
+    return made;
+  }
+
+  // The file takes the name in its folder, replacing what has it there. The move goes by the file's path:
+  // where a link has taken the folder's place since, it finds nothing to move, or moves nothing of this copy.
+  bool TakeName(const std::wstring& name) {
+    return MoveFileExW(path_.c_str(), (folder_.Path + name).c_str(), MOVEFILE_REPLACE_EXISTING) && Keep();
+  }
+
+ private:
+  void Discard() {
+    if (file_) RemoveWhenClosed(file_.get());
+    file_.reset();
+  }
+
+  const TFolderPlace& folder_;
+  const std::wstring path_;
+  unique_kernel_handle file_;
+};
 
 // A copy reads through the links of its source, but writes only into what is its destination's own.
 class TTreeCopy {
@@ -146,14 +190,35 @@ class TTreeCopy {
     return false;
   }
 
-  // On purpose: a file of the destination is overwritten only where it is one in its own right. A new one is
-  // made only where nothing has its name, not even a link that leads nowhere, which Wine does not list.
+  // On purpose: a file of the destination is replaced only where it is one in its own right, and only by a
+  // whole copy. A new one is made only where nothing has its name, not even a link that leads nowhere, which
+  // Wine does not list: an empty file holds the name until the copy takes it.
   static bool CopyFileInto(const std::wstring& from, const TFolderPlace& dest, const std::wstring& name) {
     const std::wstring to = dest.Path + name;
-    if (CopyFileW(from.c_str(), to.c_str(), TRUE)) return true;
     const DWORD attributes = GetFileAttributesW(to.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !IsLinkIn(dest, {name, attributes}) &&
-           CopyFileW(from.c_str(), to.c_str(), FALSE);
+    if (attributes != INVALID_FILE_ATTRIBUTES && IsLinkIn(dest, {name, attributes})) return false;
+    const unique_kernel_handle source(CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source) return false;
+    const bool is_new = attributes == INVALID_FILE_ATTRIBUTES;
+    if (is_new && !TNewFile(dest, name).Keep()) return false;
+    TNewFile copy(dest, ExtractFileName(UnusedNameBeside(to)));
+    if (copy && CopyContent(source.get(), copy.get()) && copy.TakeName(name)) return true;
+    if (is_new) RemoveEntry(dest, name);
+    return false;
+  }
+
+  static bool CopyContent(HANDLE from, HANDLE to) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+      DWORD read = 0;
+      if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return false;
+      if (read == 0) break;
+      DWORD written = 0;
+      if (!WriteFile(to, buffer.data(), read, &written, nullptr) || written != read) return false;
+    }
+    FILETIME written_at;
+    return GetFileTime(from, nullptr, nullptr, &written_at) && SetFileTime(to, nullptr, nullptr, &written_at);
   }
 
   // On purpose: made where it is missing; nothing where a link or a file has the name.
@@ -206,26 +271,33 @@ int DeleteDirFullEx(std::wstring_view path) {
 
 void ClearDir(std::wstring_view path, bool recursive) {
   if (IsBlank(path)) return;
-  if (const auto folder = TFolderPlace::Of(path)) ClearFolder(*folder, recursive);
+  if (const auto folder = TFolderPlace::Of(NormalPath(path))) ClearFolder(*folder, recursive);
 }
 
 // On purpose: false for a target within the source, which would copy itself without end. False too for a
 // source that can't be listed, a target that can't be made, and after any one copy that failed.
 bool CopyDir(std::wstring_view source, std::wstring_view dest) {
   if (IsBlank(source) || IsBlank(dest)) return false;
-  const std::wstring from = IncludeTrailingBackslash(Trim(source));
-  const std::wstring to = IncludeTrailingBackslash(Trim(dest));
+  const std::wstring from = IncludeTrailingBackslash(ExpandFileName(NormalPath(Trim(source))));
+  const std::wstring to = IncludeTrailingBackslash(ExpandFileName(NormalPath(Trim(dest))));
   // Kept: a missing source is made, and copies as an empty tree, which callers rely on.
   ForceDirectories(from);
-  if (LiesWithin(to, from) || !ForceDirectories(to)) return false;
+  // On purpose: compared where the folders really are, once, before anything is made, so that no link on the
+  // destination's way leads the copy into its source.
+  const std::wstring source_real = RealPath(from);
+  const std::wstring dest_real = PlaceToBe(to);
+  if (source_real.empty() || dest_real.empty() ||
+      IsWithin(dest_real, IncludeTrailingBackslash(source_real)) || !ForceDirectories(to))
+    return false;
   const auto source_place = TFolderPlace::Of(from);
   const auto dest_place = TFolderPlace::Of(to);
   return source_place && dest_place && TTreeCopy(*source_place, *dest_place).Copy(*source_place);
 }
 
 void FindFiles(std::wstring_view folder, IStringsInf& list, std::wstring_view mask) {
-  if (!DirectoryExists(folder)) return;
-  if (const auto place = TFolderPlace::Of(folder)) FindIn(*place, list, mask);
+  const std::wstring normal = NormalPath(folder);
+  if (IsBlank(folder) || !DirectoryExists(normal)) return;
+  if (const auto place = TFolderPlace::Of(normal)) FindIn(*place, list, mask);
 }
 
 }  // namespace keelhall

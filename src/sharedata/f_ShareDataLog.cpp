@@ -1,5 +1,7 @@
 #include "sharedata/f_ShareDataLog.h"
 
+#include <optional>
+
 #include "frame/f_BusinessIntf.h"
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
@@ -15,6 +17,8 @@ constexpr int kOldestPurged = 14;
 
 }  // namespace
 
+TDailyLog::TDailyLog(std::wstring_view folder) : folder_(NormalPath(folder)) {}
+
 void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now) {
   std::string line =
       Format("%s: [Trd:%d]", FormatDateTime(L"yyyy-mm-dd hh':'nn':'ss.zzz", now), GetCurrentThreadId());
@@ -28,11 +32,22 @@ void TDailyLog::Write(std::string_view text, std::string_view tag, TDateTime now
 
   // Windows appends in one step, where a seek and a write could overwrite another process's line. Wine does
   // not: there, appends from several processes at once can lose or mix lines.
-  const unique_kernel_handle file(CreateFileW(FileName(tag, now).c_str(), FILE_APPEND_DATA,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  // On purpose: today's file is opened as it is, or made where nothing has its name, not even a link that
+  // leads nowhere; a line goes in only where the handle shows the file in the folder under that name, never
+  // through a link planted there.
+  const std::wstring name = FileName(tag, now);
+  const auto open = [&](DWORD disposition) {
+    return unique_kernel_handle(CreateFileW(name.c_str(), FILE_APPEND_DATA,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  };
+  unique_kernel_handle file = open(OPEN_EXISTING);
+  if (!file) file = open(CREATE_NEW);
+  if (!file) file = open(OPEN_EXISTING);  // made by another process meanwhile
+  const std::optional<TFolderPlace> folder = TFolderPlace::Of(folder_);
+  if (!file || !folder || !folder->Holds(file.get(), ExtractFileName(name))) return;
   DWORD written = 0;
-  if (file) WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
 
 std::wstring TDailyLog::FileName(std::string_view tag, TDateTime day) const {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "rtl/Types.h"
 
@@ -13,9 +12,10 @@ namespace keelhall {
 // A folder with a file for each tag and day. The first line deletes its tag's files of 7 to 14 days ago.
 class TDailyLog {
  public:
-  explicit TDailyLog(std::wstring folder) : folder_(std::move(folder)) {}
+  explicit TDailyLog(std::wstring_view folder);
 
-  // Text and tag are GBK. A line that cannot be written is lost.
+  // Text and tag are GBK. A line that cannot be written is lost, and so is one for a file whose name a link
+  // has taken: it goes only into the file itself, in the folder.
   void Write(std::string_view text, std::string_view tag, TDateTime now);
 
  private:

@@ -1,4 +1,5 @@
-# The calls run on a drive of their own, where a wrong turn to "\" shows and harms nothing.
+# The calls run on a drive of their own, where a wrong turn to "\" shows and harms nothing. Its root is not
+# deleted either.
 set -eu
 
 mkdir -p drive/sub

@@ -13,3 +13,15 @@ ln -s ../outside/precious.log 'logs/ShareData_Imp[2024-03-13].log'
 test "$(cat outside/precious.log)" = precious
 test ! -e 'logs/ShareData_Imp[2024-03-12].log'
 test -e 'logs/ShareData_Imp[2024-03-20].log'
+
+# Nor is a line appended through a link planted under today's name, whether it leads to a file or nowhere.
+for case in to-a-file to-nothing; do
+  mkdir -p "$case"
+  ln -s ../outside/today.log "$case/ShareData_Imp[2024-03-20].log"
+done
+echo precious >outside/today.log
+"$KEELHALL_ROOT/scripts/wine" "$KEELHALL_BIN/log_tool.exe" to-a-file
+test "$(cat outside/today.log)" = precious || { echo "a line went through the link: $(cat outside/today.log)" >&2; exit 1; }
+rm outside/today.log
+"$KEELHALL_ROOT/scripts/wine" "$KEELHALL_BIN/log_tool.exe" to-nothing
+test ! -e outside/today.log || { echo "a line went through the link to nothing" >&2; exit 1; }

@@ -1,7 +1,9 @@
 #include "rtl/Files.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "rtl/DateTime.h"
@@ -127,6 +129,38 @@ std::wstring ExpandFileName(std::wstring_view path) {
   });
 }
 
+std::wstring NormalPath(std::wstring_view path) {
+  if (path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\")) return std::wstring(path);
+  std::wstring text(path);
+  std::ranges::replace(text, L'/', L'\\');
+  std::wstring prefix;
+  size_t fixed = 0;  // the parts that ".." can't take away: a server and its share
+  if (text.starts_with(L"\\\\")) {
+    prefix = L"\\\\";
+    fixed = 2;
+  } else if (text.size() >= 2 && text[1] == L':') {
+    prefix = text.substr(0, text.size() > 2 && text[2] == L'\\' ? 3 : 2);
+  } else if (text.starts_with(L'\\')) {
+    prefix = L"\\";
+  }
+  const bool absolute = !prefix.empty() && prefix.back() == L'\\';
+  std::vector<std::wstring_view> parts;
+  for (const auto part : std::views::split(std::wstring_view(text).substr(prefix.size()), L'\\')) {
+    const std::wstring_view name(part.begin(), part.end());
+    if (name.empty() || name == L".") continue;
+    if (name != L"..") {
+      parts.push_back(name);
+    } else if (parts.size() > fixed && parts.back() != L"..") {
+      parts.pop_back();
+    } else if (!absolute && fixed == 0) {
+      parts.push_back(name);
+    }
+  }
+  std::wstring normal = prefix;
+  for (size_t i = 0; i < parts.size(); ++i) normal.append(i ? L"\\" : L"").append(parts[i]);
+  return normal.empty() ? L"." : normal;
+}
+
 bool FileExists(std::wstring_view path) {
   const std::optional<DWORD> attributes = AttributesOf(path);
   return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -196,6 +230,10 @@ TFolderPlace TFolderPlace::Child(std::wstring_view name) const {
   return {std::wstring(Path).append(name).append(1, L'\\'), std::wstring(Real).append(name).append(1, L'\\')};
 }
 
+bool TFolderPlace::Holds(HANDLE file, std::wstring_view name) const {
+  return !name.empty() && SamePath(PlaceOf(file), std::wstring(Real).append(name));
+}
+
 bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry) {
   return entry.IsLink() || !SamePath(RealPath(folder.Path + entry.Name), folder.Real + entry.Name);
 }
@@ -207,16 +245,20 @@ bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name) {
   }
   const unique_kernel_handle entry = OpenEntry(std::wstring(folder.Path).append(name), DELETE);
   if (!entry) return false;
-  if (!SamePath(PlaceOf(entry.get()), std::wstring(folder.Real).append(name))) {
+  if (!folder.Holds(entry.get(), name)) {
     SetLastError(ERROR_CANT_ACCESS_FILE);
     return false;
   }
+  return RemoveWhenClosed(entry.get());
+}
+
+bool RemoveWhenClosed(HANDLE file) {
   FILE_DISPOSITION_INFO disposition{TRUE};
-  return SetFileInformationByHandle(entry.get(), FileDispositionInfo, &disposition, sizeof disposition);
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 bool RemoveEntry(std::wstring_view path) {
-  const std::wstring full = ExpandFileName(ExcludeTrailingBackslash(path));
+  const std::wstring full = ExpandFileName(NormalPath(path));
   const std::optional<TFolderPlace> folder = TFolderPlace::Of(ExtractFilePath(full));
   if (!folder) return false;
   return RemoveEntry(*folder, ExtractFileName(full));

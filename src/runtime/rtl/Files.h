@@ -23,6 +23,13 @@ std::wstring IncludeTrailingBackslash(std::wstring_view path);
 std::wstring ExcludeTrailingBackslash(std::wstring_view path);
 // The absolute path, without "." and "..".
 std::wstring ExpandFileName(std::wstring_view path);
+// The one spelling of a path that the system reads as it stands: "\" for "/", one separator for a run of
+// them, no "." and no ".." but those that lead a relative path, and no separator at the end but a root's
+// ("C:\",
+// "\", "\\server\share"). A path that begins "\\?\" or "\\.\" is left as it is. Every call that deletes,
+// clears, copies or searches a tree takes its path so, where it enters, so that its walk and the system see
+// the same folder.
+std::wstring NormalPath(std::wstring_view path);
 // Whether two paths are spelt alike but for the case of letters, as the file system compares names.
 bool SamePath(std::wstring_view a, std::wstring_view b);
 
@@ -67,6 +74,9 @@ struct TFolderPlace {
   static std::optional<TFolderPlace> Of(std::wstring_view folder);
   // Of an entry that is no link.
   TFolderPlace Child(std::wstring_view name) const;
+  // Whether the open file is this folder's entry `name` where the folder really is, and no file that a link
+  // under that name, or a link put in the folder's place, leads to.
+  bool Holds(HANDLE file, std::wstring_view name) const;
 };
 
 // Also true for an entry that can't be opened, such as a link that leads nowhere.
@@ -76,6 +86,8 @@ bool IsLinkIn(const TFolderPlace& folder, const TFolderEntry& entry);
 // can't remove a link as a link, the link stays and the answer is false, with the reason in GetLastError.
 bool RemoveEntry(const TFolderPlace& folder, std::wstring_view name);
 bool RemoveEntry(std::wstring_view path);
+// Deletes the open file as soon as every handle to it is closed; it needs DELETE access.
+bool RemoveWhenClosed(HANDLE file);
 
 // These raise the errors of TFileStream.
 std::string ReadFileBytes(std::wstring_view path);

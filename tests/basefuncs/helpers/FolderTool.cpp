@@ -11,13 +11,18 @@
 namespace keelhall {
 namespace {
 
-bool RefusesBlankPaths(IBaseFuncs& funcs) {
+bool RefusesBlanksAndRoots(IBaseFuncs& funcs) {
   if (!SetCurrentDirectoryW(L"T:\\")) return false;
   for (const wchar_t* blank : {L"", L"  "}) {
     funcs.ClearDir(blank, true);
     funcs.DeleteDirFull(blank);
     if (funcs.DeleteDirFullEx(blank) == 0) return false;
     if (funcs.CopyDir(L"sub", blank) != 0 || funcs.CopyDir(blank, L"C:\\keelhall-copy") != 0) return false;
+  }
+  // Nor is the root, however it is spelt.
+  for (const wchar_t* root : {L"T:\\", L"T:/", L"T:\\.\\\\", L"T:\\sub\\..", L"\\"}) {
+    funcs.DeleteDirFull(root);
+    if (funcs.DeleteDirFullEx(root) == 0) return false;
   }
   return true;
 }
@@ -50,7 +55,7 @@ int Run(THost& host, IBaseFuncs& funcs, const std::vector<std::wstring>& args) {
     std::printf("%d\n", value);
     return 0;
   };
-  if (job(L"blank-paths", 0)) return RefusesBlankPaths(funcs) ? 0 : 1;
+  if (job(L"blank-paths", 0)) return RefusesBlanksAndRoots(funcs) ? 0 : 1;
   if (job(L"copy", 2)) return answer(funcs.CopyDir(args[1], args[2]));
   if (job(L"digest-codes", 0)) {
     const int encrypted = funcs.EncryptFileDigest(L"plain", L".\\container", L"key");

@@ -72,6 +72,26 @@ TEST(Files, TakesPathsApart) {
   EXPECT_EQ(ChangeFileExt(L"a.d\\b", L".zip"), L"a.d\\b.zip");
 }
 
+TEST(Files, SpellsEachPathOneWay) {
+  const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+      {L"C:\\t\\tree\\\\", L"C:\\t\\tree"},
+      {L"C:\\t\\tree/\\", L"C:\\t\\tree"},
+      {L"C:\\t\\tree\\.\\\\", L"C:\\t\\tree"},
+      {L"C:\\t\\x\\..\\tree\\\\", L"C:\\t\\tree"},
+      {L"T:/dbl/tree//", L"T:\\dbl\\tree"},
+      {L"C:\\..\\a\\.", L"C:\\a"},
+      {L"C:\\\\", L"C:\\"},
+      {L"C:..\\to", L"C:..\\to"},
+      {L"C:", L"C:"},
+      {L"/", L"\\"},
+      {L"..\\a\\..\\..\\b\\*", L"..\\..\\b\\*"},
+      {L"a\\..", L"."},
+      {L"\\\\server\\share\\..\\..\\x", L"\\\\server\\share\\x"},
+      {L"\\\\?\\C:\\a\\\\", L"\\\\?\\C:\\a\\\\"},
+  };
+  for (const auto& [path, normal] : cases) EXPECT_EQ(NormalPath(path), normal) << std::wstring(path);
+}
+
 TEST(Files, TellsFilesFromFolders) {
   ASSERT_TRUE(ForceDirectories(ExpandFileName(L"一\\二\\三\\")));
   WriteFileBytes(L"一\\f", "");
