@@ -66,7 +66,8 @@ struct IProgressView : IInterface {
   virtual void Show() = 0;
   // Reset, SetPrompt, SetMax, SetTitle and Show.
   virtual void Start(const WideString& Prompt, int Max, const WideString& Title) = 0;
-  // Undoes one Show.
+  // Undoes one Show. The last one takes the keys and clicks that still wait in the thread's queue off it
+  // before it enables the user's window, so that what the user did meanwhile reaches nothing.
   virtual void Hide() = 0;
   // Adds a row below the others, makes it current and answers its number.
   virtual int AddRow() = 0;
@@ -104,9 +105,10 @@ struct ISplashView : IInterface {
   virtual void SetStayOnTop(bool Value) = 0;
   // Counted. The box appears 100 ms later, provided that the host processes messages.
   virtual void Show() = 0;
-  // SetText and Show.
+  // Show, then SetText: from the first Show on, no key that the user types reaches the host.
   virtual void ShowText(const WideString& Value) = 0;
-  // Undoes one Show.
+  // Undoes one Show. The last one takes the keys and clicks that still wait in the thread's queue off it
+  // before it enables the user's window, so that what the user did meanwhile reaches nothing.
   virtual void Hide() = 0;
   // Empties the message; the box keeps its size.
   virtual void ClearText() = 0;

@@ -108,10 +108,12 @@ class TDefalutSplashView : public TView<ISplashView, TSplashForm> {
   void SetAnimate(bool value) override { form_.SetAnimate(value); }
   void ClearText() override { form_.ClearText(); }
 
+  // On purpose: shown first, so that the keys are held before SetText lets the queued messages through. An
+  // Enter that waits there would otherwise start the host's job once more, inside this call.
   void ShowText(const WideString& value) override {
     const auto keep = Keep();
-    SetText(value);
     Show();
+    SetText(value);
   }
 };
 

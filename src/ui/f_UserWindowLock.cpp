@@ -31,8 +31,15 @@ void TUserWindowLock::Lock() {
 
 // On purpose: with several busy windows up, the last one to go enables the host's window.
 void TUserWindowLock::Unlock() {
-  if (!std::erase(held_locks, this)) target_ = ChooseTarget();
+  const bool held = std::erase(held_locks, this);
+  if (!held) target_ = ChooseTarget();
   if (std::ranges::any_of(held_locks, [this](const auto* lock) { return lock->target_ == target_; })) return;
+  // On purpose: a job that lets no message through leaves what the user typed and clicked meanwhile in the
+  // queue, and the host would handle it once enabled: a second run of the job, letters in its edit, its
+  // window closed. That of every window of the thread goes, the busy one's too: the system gives a key to the
+  // window that has the focus when the key is taken from the queue, which is the host's once the busy window
+  // is gone.
+  if (held) Application().DiscardInput();
   target_.SetEnabled(true);
   if (target_.window && IsSavedFormModal()) saved_active_form_->BringToFront();
 }

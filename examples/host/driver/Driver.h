@@ -94,6 +94,12 @@ class TUser {
   std::function<void()> yield_;
 };
 
+// For a program that is busy and lets no message through: the input waits in the queue, and these return at
+// once, not letting the program run.
+void PressAhead(WORD key);
+void TypeAhead(std::wstring_view text);
+void ClickAhead(const TScreenArea& area);
+
 using TScript = std::function<void(TUser& user)>;
 
 // Runs the action and, whenever that waits for messages, the script; returns when both have ended. They share

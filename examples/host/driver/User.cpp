@@ -75,7 +75,28 @@ TComponent* SearchOwned(const TComponent& owner, std::wstring_view name) {
   return found;
 }
 
+INPUT MouseMoveInput(const TScreenArea& area) {
+  INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  input.mi.dx = ToMouseUnits(area.Center().x, SM_CXSCREEN);
+  input.mi.dy = ToMouseUnits(area.Center().y, SM_CYSCREEN);
+  return input;
+}
+
+std::vector<INPUT> Typing(wchar_t c) {
+  return {KeyInput(0, c, KEYEVENTF_UNICODE), KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
+}
+
 }  // namespace
+
+void PressAhead(WORD key) { Send({VirtualKeyInput(key, 0), VirtualKeyInput(key, KEYEVENTF_KEYUP)}); }
+
+void TypeAhead(std::wstring_view text) {
+  for (wchar_t c : text) Send(Typing(c));
+}
+
+void ClickAhead(const TScreenArea& area) {
+  Send({MouseMoveInput(area), MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+}
 
 TScreenArea::TScreenArea(HWND window) { GetWindowRect(window, this); }
 
@@ -101,10 +122,7 @@ TComponent& FindOwned(const TComponent& owner, std::wstring_view name) {
 }
 
 void TUser::MoveMouse(const TScreenArea& area) {
-  INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-  input.mi.dx = ToMouseUnits(area.Center().x, SM_CXSCREEN);
-  input.mi.dy = ToMouseUnits(area.Center().y, SM_CYSCREEN);
-  Send({input});
+  Send({MouseMoveInput(area)});
   WaitForIdle();
 }
 
@@ -172,7 +190,7 @@ void TUser::Press(std::initializer_list<WORD> chord) {
 
 void TUser::Type(std::wstring_view text) {
   for (wchar_t c : text) {
-    Send({KeyInput(0, c, KEYEVENTF_UNICODE), KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+    Send(Typing(c));
     WaitForIdle();
   }
 }

@@ -1,5 +1,7 @@
 #include "gui/Application.h"
 
+#include <utility>
+
 #include "gui/DisabledWindows.h"
 #include "gui/Form.h"
 #include "gui/Screen.h"
@@ -90,7 +92,7 @@ void TApplication::RemoveListener(TApplicationEvents& listener) {
 }
 
 LRESULT CALLBACK TApplication::MessageHook(int code, WPARAM removal, LPARAM message) {
-  if (code == HC_ACTION && (removal & PM_REMOVE))
+  if (code == HC_ACTION && (removal & PM_REMOVE) && !Application().discarding_input_)
     Application().Guarded(nullptr, [&] { Application().OfferMessage(*reinterpret_cast<MSG*>(message)); });
   return CallNextHookEx(nullptr, code, removal, message);
 }
@@ -129,6 +131,18 @@ bool TApplication::HandleMessage() {
   const Outcome outcome = ProcessMessage();
   idle_ = outcome == Outcome::kIdle;
   return outcome != Outcome::kQuit;
+}
+
+void TApplication::DiscardInput() {
+  // The system turns a click into a non-client one as it takes it: on a title bar or a close button, or on a
+  // disabled window.
+  constexpr std::pair<UINT, UINT> kRanges[] = {
+      {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+  const ScopedValue discarding(discarding_input_, true);
+  MSG message;
+  for (const auto& [first, last] : kRanges) {
+    while (PeekMessageW(&message, nullptr, first, last, PM_REMOVE | PM_QS_INPUT)) continue;
+  }
 }
 
 void TApplication::HandleException(TObject* sender) noexcept {

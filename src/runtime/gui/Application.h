@@ -55,6 +55,9 @@ class TApplication : public TComponent {
   // Handles one message, or waits for one. False when the application is to end; the quit message then stays
   // in the queue for the loops further out.
   bool HandleMessage();
+  // Takes the keys and clicks that wait for the thread's windows off the queue, unhandled: no listener hears
+  // of them. What was posted stays.
+  void DiscardInput();
 
   // Reports the exception that is being handled; for a catch block that has no caller to pass it to.
   void HandleException(TObject* sender) noexcept;
@@ -97,6 +100,7 @@ class TApplication : public TComponent {
   unique_handle<HHOOK, UnhookWindowsHookEx> message_hook_;
   bool idle_ = false;
   bool reporting_ = false;
+  bool discarding_input_ = false;
 };
 
 TApplication& Application();

@@ -159,6 +159,34 @@ TEST_F(InputTest, TheFormPreviewsKeysAndOffersAccelerators) {
   });
 }
 
+// Neither the controls nor a listener hear of it, and what was posted stays.
+TEST_F(InputTest, DiscardedInputReachesNothing) {
+  TEdit& edit = Put<TEdit>(*form_, Bounds(100, 0, 100, 20));
+  TBox& box = Put<TBox>(*form_, Bounds(0, 0, 50, 50));
+  box.OnMouseDown = Note("down");
+  events_.OnMessage = [this](MSG& message, bool&) {
+    const UINT code = message.message;
+    if (code == WM_CHAR) {
+      trace_.push_back("heard a character");
+    } else if ((code >= WM_KEYFIRST && code <= WM_KEYLAST) || code == WM_LBUTTONDOWN) {
+      trace_.push_back("heard input");
+    }
+  };
+  Play([&](TUser& user) {
+    user.Click(edit);
+    trace_.clear();
+    TypeAhead(L"ab");
+    ClickAhead(box);
+    PostMessageW(edit.Handle(), WM_CHAR, L'p', 0);
+    Application().DiscardInput();
+    user.WaitForIdle();
+    EXPECT_EQ(edit.Text(), L"p");
+    EXPECT_THAT(TakeTrace(), ElementsAre("heard a character"));
+    user.Type(L"q");
+    EXPECT_EQ(edit.Text(), L"pq");
+  });
+}
+
 TEST_F(InputTest, F1AsksForTheNearestHelpTopic) {
   TBox& box = TabStop(*form_, "box");
   box.HelpKeyword = L"税率";

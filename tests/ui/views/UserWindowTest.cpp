@@ -61,39 +61,102 @@ TYPED_TEST(UserWindow, IsDisabledUntilTheLastHideAndGetsTheFocusBack) {
   EXPECT_TRUE(this->MainEnabled());
 }
 
-// From the first show on, even before the wait window appears, the keys that the user types reach neither the
-// host's edit nor a second run of its job.
-TYPED_TEST(UserWindow, TakesNoKeysFromTheFirstShowOnAndGetsTheFocusBack) {
+// Where a click would close the window.
+TPoint CloseButton(HWND window) {
+  TRect bounds;
+  GetWindowRect(window, &bounds);
+  for (TPoint point(bounds.right - 1, bounds.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
+       point.x > bounds.left; --point.x) {
+    if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTCLOSE) return point;
+  }
+  throw Exception(L"The window shows no close button");
+}
+
+// The host's Enter starts a job that shows the busy window, takes a few steps and hides it again. Nothing
+// that the user types or clicks from the first show on reaches the host, not even after the job: its edit
+// stays empty and the job runs once, whether the job lets messages through or not. The keys would otherwise
+// run once the job ends, or inside the first run.
+TYPED_TEST(UserWindow, TakesNoInputFromTheFirstShowOnAndGetsTheFocusBack) {
+  constexpr bool kProgress = TestFixture::kProgress;
   auto& edit = this->main_->template Add<TEdit>();
   edit.SetParent(this->main_.get());
-  int jobs = 0;
-  int running = 0;
-  int deepest = 0;
-  bool finish = false;
-  edit.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
-    if (key != VK_RETURN) return;
-    ++jobs;
-    deepest = std::max(deepest, ++running);
-    if constexpr (TestFixture::kProgress) {
-      this->view_->Show();
-    } else {
-      this->view_->ShowText(L"请稍候");
-    }
-    while (!finish) Application().HandleMessage();
-    this->view_->Hide();
-    --running;
+  int clicks = 0;
+  int closes = 0;
+  this->main_->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+  this->main_->OnClose = [&](TObject*, TCloseAction& action) {
+    ++closes;
+    action = caNone;
   };
-  Drive([&](TUser& user) {
-    user.Click(edit);
-    user.Press(VK_RETURN);
-    user.Type(L"abc");
-    user.Press(VK_RETURN);
-    finish = true;
-    PostMessageW(this->main_->Handle(), WM_NULL, 0, 0);
-    user.WaitUntil([&] { return running == 0; });
-  });
-  EXPECT_EQ(std::tuple(jobs, deepest, edit.Text()), std::tuple(1, 1, std::wstring()));
-  EXPECT_TRUE(edit.Focused());
+  const TPoint inside_main = this->main_->ClientToScreen({250, 150});
+  const TPoint close_main = CloseButton(this->main_->Handle());
+
+  const std::pair<const char*, std::function<void(int step)>> jobs[] = {
+      {"a job that lets messages through", [](int) { Application().ProcessMessages(); }},
+      {kProgress ? "a job that calls SetPosition" : "a job that calls SetText",
+       [&](int step) {
+         if constexpr (kProgress) {
+           this->view_->SetPosition(step * 10);
+         } else {
+           this->view_->SetText(L"第" + std::to_wstring(step) + L"步");
+         }
+       }},
+      {"a job that never lets messages through", [](int) {}},
+  };
+  struct TInput {
+    const char* name;
+    std::function<void()> send;
+    // Else while the job runs.
+    bool before_show = false;
+  };
+  const TInput inputs[] = {
+      {"Enter pressed again", [] { PressAhead(VK_RETURN); }},
+      {"letters", [] { TypeAhead(L"abcd"); }},
+      {"a click into the host", [&] { ClickAhead(inside_main); }},
+      {"a click on the host's close button", [&] { ClickAhead(close_main); }},
+      {"Enter queued before the show", [] { PressAhead(VK_RETURN); }, true},
+  };
+  int cases = 0;
+  for (const auto& [job_name, step] : jobs) {
+    for (const TInput& input : inputs) {
+      // A new text each time, since only a change lets messages through.
+      const std::wstring text = L"正在申报" + std::to_wstring(++cases);
+      const std::string name = std::string(job_name) + ", " + input.name;
+      int runs = 0;
+      int running = 0;
+      int deepest = 0;
+      clicks = closes = 0;
+      edit.Clear();
+      edit.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        if (key != VK_RETURN) return;
+        // Only the first run plays the user, or every run that the keys start would start another.
+        const bool first = ++runs == 1;
+        deepest = std::max(deepest, ++running);
+        if (first && input.before_show) input.send();
+        if constexpr (kProgress) {
+          this->view_->Start(text, 100, L"申报");
+        } else {
+          this->view_->ShowText(text);
+        }
+        for (int i = 0; i < 6; ++i) {
+          Sleep(30);
+          if (first && i == 2 && !input.before_show) input.send();
+          step(i);
+        }
+        this->view_->Hide();
+        --running;
+      };
+      // The script goes on only once no input waits in the queue.
+      Drive([&](TUser& user) {
+        user.Click(edit);
+        user.Press(VK_RETURN);
+        user.WaitUntil([&] { return running == 0; });
+      });
+      EXPECT_EQ(std::tuple(runs, deepest, edit.Text(), clicks, closes),
+                std::tuple(1, 1, std::wstring(), 0, 0))
+          << name;
+      EXPECT_TRUE(edit.Focused()) << name;
+    }
+  }
 }
 
 // They show no close button, and the host waits behind them disabled: only its Hide takes them down.
