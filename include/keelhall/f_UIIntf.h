@@ -11,7 +11,9 @@ namespace keelhall {
 
 // Rows of a prompt over a bar. While the window shows, the window that the user works in is disabled. Changes
 // are painted every 100 ms, provided that the host processes messages. Operations without a Row argument
-// address the current row; for a row that does not exist they do nothing and answer 0, false or empty.
+// address the current row; for a row that does not exist they do nothing and answer 0, false or empty. Where
+// the work area can't hold every row, the rows scroll by themselves, a whole row at a time, so that the row
+// whose position was set last stays in sight; the user doesn't scroll them.
 struct IProgressView : IInterface {
   static constexpr GUID kIID = Guid("{561CB6B8-48AF-45E4-8D55-826A5F8A4BF3}");
 

@@ -113,6 +113,14 @@ void TfrmBase::SetBounds(int left, int top, int width, int height) {
                    std::clamp<int>(top, area.top, area.bottom - height), width, height);
 }
 
+// On purpose: a display that shrinks, or a task bar that comes, leaves no window that shows out of reach. One
+// that is hidden takes its place again when it next shows.
+void TfrmBase::WorkAreaChanged() {
+  if (!IsWindowVisible(WindowHandle())) return;
+  SetBounds(Left(), Top(), Width(), Height());
+  if (OnWorkAreaChange) OnWorkAreaChange(this);
+}
+
 TRect TfrmBase::WorkArea() const { return Screen().WorkAreaAt(BoundsRect().Center()); }
 
 TSize TfrmBase::LargestSize() const {

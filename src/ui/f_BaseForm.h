@@ -32,6 +32,10 @@ class TfrmBase : public TForm {
   // Of the monitor that holds the window's centre.
   TRect WorkArea() const;
 
+  // After a window that shows has moved back inside a changed work area, for one that lays out its own
+  // controls to fit the work area.
+  TNotifyEvent OnWorkAreaChange;
+
   TPanel* pnlOper = nullptr;
   TTrovPanel* pnltitle = nullptr;
   TLabel* lblSysTitle = nullptr;
@@ -53,6 +57,7 @@ class TfrmBase : public TForm {
   void imgSysCloseClick();
 
   void Resize() override;
+  void WorkAreaChanged() override;
 
  private:
   void LimitTitle();

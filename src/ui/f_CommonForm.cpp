@@ -24,6 +24,7 @@ TCommonForm::TCommonForm(TComponent* owner)
       lblTop(AddLabel(*form_, pnlBackground, L"lblTop", alTop)),
       pnlClient(AddTransparentPanel(*form_, pnlBackground, L"pnlClient", alClient)) {
   form_->OnClose = [](TObject*, TCloseAction& action) { action = caHide; };
+  form_->OnWorkAreaChange = [this](TObject*) { WorkAreaChanged(); };
   form_->SetClientSize(465, 33);
   form_->pnltitle->SetBorderWidth(1);
   form_->SetPosition(poOwnerFormCenter);

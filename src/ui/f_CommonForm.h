@@ -40,6 +40,8 @@ class TCommonForm {
   const Owned<TfrmBase> form_;
 
  protected:
+  // After the window has moved back inside a changed work area, for a layout that depends on that area.
+  virtual void WorkAreaChanged() {}
   // These tell whether the call is the first outstanding show, and whether none is left.
   bool CountShow() { return show_count_++ == 0; }
   bool CountHide();

@@ -1,5 +1,7 @@
 #include "ui/f_ProgressForm.h"
 
+#include <algorithm>
+
 #include "controls/f_TrovImageButton.h"
 #include "gui/Application.h"
 
@@ -30,7 +32,8 @@ std::wstring RowName(const wchar_t* stem, int row) { return stem + std::to_wstri
 
 TProgressForm::TProgressForm(TComponent* owner)
     : TCommonForm(owner),
-      refresh_timer_(AddTimer(L"tmInfoRefresh", 100, [this](TObject*) { RefreshTimer(); })) {
+      refresh_timer_(AddTimer(L"tmInfoRefresh", 100, [this](TObject*) { RefreshTimer(); })),
+      pnlRows(AddTransparentPanel(pnlClient, pnlClient, L"pnlRows", alNone)) {
   TfrmBase& form = Form();
   form.btnSysClose->Hide();
   form.SetCaption(L"进度");
@@ -57,7 +60,7 @@ int TProgressForm::AddRow() {
 
 void TProgressForm::CreateRow() {
   const int row = GetRowCount();
-  TTranPanel& panel = AddTransparentPanel(pnlClient, pnlClient, RowName(L"pnlStatus", row), alTop);
+  TTranPanel& panel = AddTransparentPanel(pnlClient, pnlRows, RowName(L"pnlStatus", row), alTop);
   panel.SetHeight(kRowHeight);
   rows_.emplace_back().panel.reset(&panel);
   current_row_ = row;
@@ -79,15 +82,28 @@ void TProgressForm::CreateRow() {
 }
 
 // On purpose: the height comes from the rows alone, as a window that the work area cuts short is no measure
-// of them. The last rows are what such a window leaves out.
+// of them. Such a window scrolls them.
 void TProgressForm::FitRows() {
   TfrmBase& form = Form();
   form.SetHeight(form.Height() - pnlClient.Height() + kSpareHeight + GetRowCount() * kRowHeight);
+  ScrollRows();
+}
+
+// On purpose: rows that the work area can't hold scroll, rather than shrink, so that each keeps its look.
+// They scroll by whole rows, as far as keeps the moving one in sight, and no further than the last row.
+void TProgressForm::ScrollRows() {
+  const int in_sight = std::max(pnlClient.ClientHeight() / kRowHeight, 1);
+  int first = -pnlRows.Top() / kRowHeight;
+  if (moving_row_ < first) first = moving_row_;
+  if (moving_row_ >= first + in_sight) first = moving_row_ - in_sight + 1;
+  first = std::clamp(first, 0, std::max(GetRowCount() - in_sight, 0));
+  pnlRows.SetBounds(0, -first * kRowHeight, pnlClient.ClientWidth(), GetRowCount() * kRowHeight);
 }
 
 void TProgressForm::Reset() {
   while (rows_.size() > 1) rows_.pop_back();
   current_row_ = 0;
+  moving_row_ = 0;
   rows_[0].prompt.clear();
   rows_[0].time_left.clear();
   SetPosition(0);
@@ -120,7 +136,9 @@ void TProgressForm::SetMin(int value) {
 }
 
 void TProgressForm::SetPosition(int value) {
-  if (HasRow(current_row_)) rows_[current_row_].position = value;
+  if (!HasRow(current_row_)) return;
+  rows_[current_row_].position = value;
+  moving_row_ = current_row_;
 }
 
 void TProgressForm::SetPrompt(const std::wstring& value) {
@@ -216,6 +234,7 @@ void TProgressForm::PrepareShow() {
       bar->SetProgress(0);
     }
   }
+  ScrollRows();
   Form().Show();
   Form().AttachShadowToMainForm();
 }
@@ -236,6 +255,7 @@ void TProgressForm::RefreshTimer() {
     if (timer) timer->SetEnabled(true);
   });
   for (int row = 0; row < GetRowCount(); ++row) RefreshRow(row);
+  ScrollRows();
   Application().ProcessMessages();
   if (timer && animate_) dots_.Advance();
 }

@@ -9,7 +9,8 @@
 namespace keelhall {
 
 // The operations are those of IProgressView. Where a row does not exist they do nothing and answer 0, false,
-// null or an empty text.
+// null or an empty text. Where the work area can't hold every row, the rows scroll by whole rows so that the
+// one whose position was set last stays in sight.
 class TProgressForm : public TCommonForm {
  public:
   explicit TProgressForm(TComponent* owner);
@@ -68,15 +69,21 @@ class TProgressForm : public TCommonForm {
   TLabel* PromptLabel(int row) const;
   void CreateRow();
   void FitRows();
+  void ScrollRows();
+  void WorkAreaChanged() override { ScrollRows(); }
   void PrepareShow();
   void RefreshTimer();
   void RefreshRow(int row);
   std::wstring FormatTimeLeft(int delta, const std::wstring& previous, TSBProgressBar& bar) const;
 
   TTimer& refresh_timer_;
+  // The rows stand on it, and it scrolls inside the client panel.
+  TTranPanel& pnlRows;
   TUserWindowLock user_window_{Form()};
   std::vector<TRow> rows_;
   int current_row_ = 0;
+  // The row whose position was set last, which stays in sight.
+  int moving_row_ = 0;
   TRunningDots dots_;
   bool animate_ = true;
   bool show_time_left_ = false;

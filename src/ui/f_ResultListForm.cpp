@@ -178,6 +178,12 @@ void TResultListForm::LayoutButtons() {
   }
 }
 
+// The rows of buttons that the work area holds, and their places, are others now.
+void TResultListForm::WorkAreaChanged() {
+  LayoutButtons();
+  PublishButtons();
+}
+
 // Over a text of kReadableLines lines, in the work area.
 int TResultListForm::MostButtonRows() const {
   const int text = kReadableLines * memResult.Font().TextExtent(L"bp").cy + 2 * kTextFrame;

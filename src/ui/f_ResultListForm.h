@@ -34,6 +34,7 @@ class TResultListForm : public TCommonForm {
   int ShowModal() override;
 
  private:
+  void WorkAreaChanged() override;
   void BuildButtons();
   void AddButton(const std::wstring& caption);
   void LayoutButtons();

@@ -48,19 +48,25 @@ void TSplashForm::SetText(std::wstring_view value) {
 }
 
 void TSplashForm::AutoSizeToText() {
+  // The dots run behind the last line.
+  const std::wstring text = text_ + L"...";
   TStringList lines;
-  lines.SetText(text_ + L"...");
+  lines.SetText(text);
   const TFont& font = label_.Font();
-  const int height = (font.TextExtent(L"bp").cy + 4) * lines.Count();
   int width = 0;
   for (const std::wstring& line : lines) width = std::max<int>(width, font.TextExtent(line).cx);
-
   TfrmBase& form = Form();
   const TRect area = form.WorkArea();
-  form.SetSize(Grown(form.Width(), width - label_.ClientWidth() - kWrapAllowance, area.Width()),
-               Grown(form.Height(), height - label_.ClientHeight(), area.Height()));
+  const int new_width = Grown(form.Width(), width - label_.ClientWidth() - kWrapAllowance, area.Width());
+
+  // On purpose: the lines are counted as the label wraps them at its new width, not at the line breaks alone.
+  const int line_height = font.TextExtent(L"bp").cy;
+  const int drawn = label_.MeasureText(text, label_.ClientWidth() + new_width - form.Width()).cy;
+  const int line_count = (drawn + line_height - 1) / line_height;
+  form.SetSize(new_width,
+               Grown(form.Height(), line_count * (line_height + 4) - label_.ClientHeight(), area.Height()));
   // On purpose: what the box cannot hold is cut from the end: the start of a message says what it is about.
-  label_.SetLayout(height > label_.ClientHeight() ? tlTop : tlCenter);
+  label_.SetLayout(drawn > label_.ClientHeight() ? tlTop : tlCenter);
 }
 
 void TSplashForm::Show() {

@@ -24,6 +24,7 @@ class TSplashForm : public TCommonForm {
   void Hide() override;
 
  private:
+  void WorkAreaChanged() override { AutoSizeToText(); }
   void AutoSizeToText();
   void HoldKeys();
   void FormShowTimer();

@@ -128,6 +128,12 @@ void TForm::WndProc(TMessage& message) {
       return HandleActivation(LOWORD(message.WParam) != WA_INACTIVE);
     case WM_GETMINMAXINFO:
       return LimitTrackSize(*reinterpret_cast<MINMAXINFO*>(message.LParam));
+    case WM_DISPLAYCHANGE:
+      WorkAreaChanged();
+      break;
+    case WM_SETTINGCHANGE:
+      if (message.WParam == SPI_SETWORKAREA) WorkAreaChanged();
+      break;
     case WM_SETCURSOR:
       // A click on a form that waits for a modal one.
       if (static_cast<int16_t>(LOWORD(message.LParam)) == HTERROR &&

@@ -100,6 +100,8 @@ class TForm : public TCustomControl {
   bool StandsAlone() const override { return created_; }
   void FocusGained(HWND previous) override;
   void Paint() override;
+  // The display has changed, or the work area of a monitor has: a task bar has come, gone or moved.
+  virtual void WorkAreaChanged() {}
 
  private:
   friend class TApplication;

@@ -34,6 +34,10 @@ class TLabel : public TGraphicControl {
   void SetFocusControl(TWinControl* control) { focus_control_ = control; }
 
   void SetBounds(int left, int top, int width, int height) override;
+  // The size of a text as the label would lay it out in that width: wrapped, with WordWrap.
+  TSize MeasureText(std::wstring_view text, int width) {
+    return Font().MeasureText(text, TextFlags(), width);
+  }
 
  protected:
   void Paint() override;

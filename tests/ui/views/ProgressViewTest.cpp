@@ -71,6 +71,27 @@ TEST_F(ProgressView, RowsStackInOrderAndResetKeepsTheFirstOnesLook) {
   EXPECT_EQ(view_->AddRow(), 1);
 }
 
+// Wherever it stands among rows that the work area can't hold.
+TEST_F(ProgressView, TheRowThatMovesStaysInSight) {
+  const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
+  const int rows = area.Height() / 55 + 3;
+  for (int row = 1; row < rows; ++row) view_->AddRow();
+  ShowStill();
+  const TScreenArea client = Find(form_, L"pnlClient");
+  const auto in_sight = [&](std::wstring_view name) {
+    const TScreenArea control = Find(form_, name);
+    return client.Contains(control.TopLeft()) && client.Contains(control.BottomRight() - TPoint(1, 1));
+  };
+  for (const int row : {rows - 1, 0, rows / 2, rows - 2, 1}) {
+    view_->SetCurrentRow(row);
+    view_->SetPosition(row + 1);
+    Tick(form_);
+    EXPECT_EQ(Bar(row).Progress(), row + 1);
+    EXPECT_TRUE(in_sight(L"pbBar" + std::to_wstring(row))) << row;
+    EXPECT_TRUE(in_sight(L"lblPrompt" + std::to_wstring(row))) << row;
+  }
+}
+
 TEST_F(ProgressView, RowsAddedWhileItShowsKeepItInsideTheWorkArea) {
   view_->Start(L"甲", 10, L"");
   const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());

@@ -1,4 +1,5 @@
 #include "ViewTest.h"
+#include "gui/Label.h"
 
 namespace keelhall {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(SplashView, GrowsToItsTextUpToTheWorkAreaAndNeverShrinks) {
 
   const std::wstring line(30, L'税');
   view_->SetText(line + L"\n乙\r\n丙\r" + line);
-  const TSize grown(20 + font.TextExtent(line + L"...").cx - 60, 20 + 4 * (font.TextExtent(L"bp").cy + 4));
+  // The box grows by all but 60 pixels of the longest line, so each long line wraps once.
+  const TSize grown(20 + font.TextExtent(line + L"...").cx - 60, 20 + 6 * (font.TextExtent(L"bp").cy + 4));
   EXPECT_EQ(form_.BoundsRect().Size(), grown);
   view_->SetText(L"甲");
   EXPECT_EQ(form_.BoundsRect().Size(), grown);
@@ -65,6 +67,31 @@ TEST_F(SplashView, GrowsToItsTextUpToTheWorkAreaAndNeverShrinks) {
   view_->SetText(std::wstring(500, L'税') + std::wstring(200, L'\n') + L"完");
   const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
   EXPECT_EQ(form_.BoundsRect().Size(), TSize(area.Width() - 20, area.Height() - 20));
+}
+
+// A text without line breaks wraps as well: the box grows to the lines that the label draws, and where the
+// work area can't hold them, shows their start.
+TEST_F(SplashView, GrowsToTheLinesOfATextWithoutBreaksAndShowsTheStartOfOneTooLong) {
+  auto& label = dynamic_cast<TLabel&>(label_);
+  const auto drawn_height = [&](const std::wstring& text) {
+    return label.Font()
+        .MeasureText(text, DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX, label.ClientWidth())
+        .cy;
+  };
+  const std::wstring wraps(300, L'税');
+  view_->SetText(wraps);
+  EXPECT_GT(drawn_height(wraps + L"..."), 3 * label.Font().TextExtent(L"bp").cy);
+  EXPECT_LE(drawn_height(wraps + L"..."), label.ClientHeight());
+  EXPECT_EQ(label.Layout(), tlCenter);
+
+  std::wstring sentences;
+  // More than the largest work area holds.
+  for (int number = 1; sentences.size() < 15000; ++number)
+    sentences += L"这是第" + std::to_wstring(number) + L"句话。";
+  view_->SetText(sentences);
+  const TRect area = Screen().WorkAreaAt(form_.BoundsRect().Center());
+  EXPECT_EQ(form_.BoundsRect().Size(), TSize(area.Width() - 20, area.Height() - 20));
+  EXPECT_EQ(label.Layout(), tlTop);
 }
 
 TEST_F(SplashView, HandlerMayReleaseItInsideShowText) {

@@ -1,6 +1,10 @@
 // Every window that the library places stays whole inside its monitor's work area. screens.sh runs these
 // cases again at other screen sizes and with task bars, which it declares for the display.
+#include <functional>
+#include <optional>
+
 #include "ViewTest.h"
+#include "controls/f_SBProgressBar.h"
 #include "controls/f_ShadowFrame.h"
 #include "rtl/Text.h"
 
@@ -9,27 +13,18 @@ namespace {
 
 // The screen size that KEELHALL_TEST_SCREEN asks for ("800x600"), for as long as the case runs; with it,
 // KEELHALL_TEST_WORK_AREA ("0,40,800,600") says what the work area must then be. A change of mode is also
-// what makes Wine read the work area that the display declares.
+// what makes Wine read the work area that the display declares. KEELHALL_TEST_NEXT_SCREEN and
+// KEELHALL_TEST_NEXT_WORK_AREA give a second display, to which a case may change while windows show.
 class TTestDisplay {
  public:
-  TTestDisplay() {
-    const std::wstring screen = Variable(L"KEELHALL_TEST_SCREEN");
-    if (screen.empty()) return;
-    DEVMODEW mode{};
-    mode.dmSize = sizeof mode;
-    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    if (swscanf(screen.c_str(), L"%lux%lu", &mode.dmPelsWidth, &mode.dmPelsHeight) != 2)
-      throw Exception(L"KEELHALL_TEST_SCREEN is not WIDTHxHEIGHT: " + screen);
-    changed_ = true;
-    if (ChangeDisplaySettingsExW(nullptr, &mode, nullptr, CDS_FULLSCREEN, nullptr) != DISP_CHANGE_SUCCESSFUL)
-      throw Exception(L"The display cannot take the size " + screen);
-    swscanf(Variable(L"KEELHALL_TEST_WORK_AREA").c_str(), L"%ld,%ld,%ld,%ld", &declared_.left, &declared_.top,
-            &declared_.right, &declared_.bottom);
-  }
+  TTestDisplay() { ChangeTo(L"KEELHALL_TEST_SCREEN", L"KEELHALL_TEST_WORK_AREA"); }
   // The whole screen without KEELHALL_TEST_WORK_AREA.
   TRect Declared() const {
     return declared_ == TRect() ? TRect(0, 0, Screen().Width(), Screen().Height()) : declared_;
   }
+  static bool HasNext() { return !Variable(L"KEELHALL_TEST_NEXT_SCREEN").empty(); }
+  void ChangeToFirst() { ChangeTo(L"KEELHALL_TEST_SCREEN", L"KEELHALL_TEST_WORK_AREA"); }
+  void ChangeToNext() { ChangeTo(L"KEELHALL_TEST_NEXT_SCREEN", L"KEELHALL_TEST_NEXT_WORK_AREA"); }
   TTestDisplay(const TTestDisplay&) = delete;
   TTestDisplay& operator=(const TTestDisplay&) = delete;
   ~TTestDisplay() {
@@ -41,6 +36,22 @@ class TTestDisplay {
     std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
     value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
     return value;
+  }
+
+  void ChangeTo(const wchar_t* screen_variable, const wchar_t* area_variable) {
+    const std::wstring screen = Variable(screen_variable);
+    if (screen.empty()) return;
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    if (swscanf(screen.c_str(), L"%lux%lu", &mode.dmPelsWidth, &mode.dmPelsHeight) != 2)
+      throw Exception(std::wstring(screen_variable) + L" is not WIDTHxHEIGHT: " + screen);
+    changed_ = true;
+    if (ChangeDisplaySettingsExW(nullptr, &mode, nullptr, CDS_FULLSCREEN, nullptr) != DISP_CHANGE_SUCCESSFUL)
+      throw Exception(L"The display cannot take the size " + screen);
+    declared_ = {};
+    swscanf(Variable(area_variable).c_str(), L"%ld,%ld,%ld,%ld", &declared_.left, &declared_.top,
+            &declared_.right, &declared_.bottom);
   }
 
   bool changed_ = false;
@@ -98,7 +109,7 @@ class WorkArea : public TViewTest {
     main_->SetBounds(right ? Screen().Width() - 300 : 0, bottom ? Screen().Height() - 120 : 0, 300, 120);
   }
 
-  const TTestDisplay display_;
+  TTestDisplay display_;
   const Ref<IUIService> ui_ = library_.Create<IUIService>();
 };
 
@@ -161,9 +172,21 @@ TEST_F(WorkArea, WindowsCentredOnTheMainFormOpenClearOfTheTaskBar) {
           });
   }
   for (int row = 1; row < 20; ++row) progress->AddRow();
+  for (int row = 0; row < 20; ++row) {
+    progress->SetCurrentRow(row);
+    progress->SetPrompt(L"第" + std::to_wstring(row + 1) + L"行");
+    progress->SetPosition(row == 19 ? 60 : 100);
+  }
   progress->Show();
   EXPECT_TRUE(Whole(progress_form, {L"lblSysTitle"}));
-  Drive([&](TUser& user) { Picture(user, L"progress-20-rows-" + ScreenName()); });
+  Drive([&](TUser& user) {
+    // The last row is the one that moves.
+    user.WaitUntil([&] { return Find<TSBProgressBar>(progress_form, L"pbBar19").Progress() == 60; });
+    EXPECT_TRUE(Whole(progress_form, {L"lblPrompt19", L"pbBar19"}));
+    EXPECT_TRUE(
+        Holds(OnScreen(Find(progress_form, L"pnlClient")), OnScreen(Find(progress_form, L"pbBar19"))));
+    Picture(user, L"progress-20-rows-" + ScreenName());
+  });
   progress->Hide();
 }
 
@@ -174,9 +197,13 @@ TEST_F(WorkArea, TheWaitWindowAndItsShadowStayInsideAsItsTextGrows) {
   Drive([&](TUser& user) { user.WaitUntil([&] { return IsWindowVisible(form.Handle()); }); });
   std::wstring lines;
   for (int line = 1; line <= 60; ++line) lines += L"第" + std::to_wstring(line) + L"行\n";
+  std::wstring sentences;
+  for (int number = 1; sentences.size() < 4000; ++number)
+    sentences += L"这是第" + std::to_wstring(number) + L"句话。";
   const std::pair<const char*, std::wstring> texts[] = {
       {"60 lines", lines},
       {"a line of 155", std::wstring(155, L'税')},
+      {"4000 characters without a break", sentences},
   };
   for (const auto& [name, text] : texts) {
     view->SetText(text);
@@ -190,6 +217,7 @@ TEST_F(WorkArea, TheWaitWindowAndItsShadowStayInsideAsItsTextGrows) {
       });
       user.WaitUntil([&] { return Find(form, L"lblText").Caption().starts_with(text.substr(0, 3)); });
       if (text == lines) Picture(user, L"wait-60-lines-" + ScreenName());
+      if (text == sentences) Picture(user, L"wait-4000-characters-" + ScreenName());
     });
   }
   view->Hide();
@@ -230,6 +258,113 @@ TEST_F(WorkArea, NewCaptionsWhileAResultListShowsKeepItInside) {
   view->SetButtonCaptions(captions);
   EXPECT_TRUE(Whole(form, buttons));
   view->Hide();
+}
+
+// How the windows hear of the new display: as the system tells them of a new mode, or only of a new work
+// area, as when a task bar appears. Wine changes its work area only with the mode, so for the second the
+// window is kept from hearing of the mode, and the work area is announced as a shell announces it.
+void ChangeDisplay(TTestDisplay& display, TForm& form, bool work_area_only) {
+  std::optional<TWindowProcHook> deaf;
+  if (work_area_only) {
+    deaf.emplace(form, [](TMessage& message, const TWndMethod& previous) {
+      if (message.Msg != WM_DISPLAYCHANGE) previous(message);
+    });
+  }
+  display.ChangeToNext();
+  if (work_area_only)
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, SMTO_NORMAL, 5000, nullptr);
+}
+
+TEST_F(WorkArea, EveryWindowThatShowsComesBackInsideWhenTheDisplayShrinks) {
+  if (!TTestDisplay::HasNext()) GTEST_SKIP() << "screens.sh gives the display to change to";
+  const Ref<IResultListView> list = ui_->GetResultListView();
+  const Ref<IProgressView> progress = ui_->GetProgressView();
+  const Ref<ISplashView> splash = ui_->GetSplashView();
+  std::wstring captions;
+  std::vector<std::wstring> buttons;
+  for (int number = 1; number <= 40; ++number) {
+    captions += L"第" + std::to_wstring(number) + L"个按钮;";
+    buttons.push_back(L"btn" + std::to_wstring(number));
+  }
+  std::wstring long_text;
+  for (int line = 1; line <= 20; ++line) long_text += L"第" + std::to_wstring(line) + L"行\n";
+  for (int row = 1; row < 6; ++row) progress->AddRow();
+  WideString value;
+
+  struct TKind {
+    const char* name;
+    const wchar_t* picture;
+    // Returns once the window shows, or runs its modal loop.
+    std::function<void()> show;
+    std::function<TForm&(TUser&)> form;
+    std::vector<std::wstring> controls;
+    // For a modeless window: a modal one is closed.
+    std::function<void()> hide;
+  };
+  const auto named = [](const wchar_t* name) {
+    return [=](TUser& user) -> TForm& { return user.WaitForForm(name); };
+  };
+  const auto captioned = [](const wchar_t* caption) {
+    return [=](TUser& user) -> TForm& {
+      TForm& form = FormOf(caption);
+      user.WaitUntil([&] { return IsWindowVisible(form.Handle()); });
+      return form;
+    };
+  };
+  std::vector<std::wstring> list_controls = buttons;
+  list_controls.push_back(L"memResult");
+  const TKind kinds[] = {
+      {"result list", L"result-list", [&] { list->ShowText(ToGbk(long_text).c_str(), captions, L"校验"); },
+       captioned(L"结果"), list_controls, nullptr},
+      {"message box",
+       L"message-box",
+       [&] { ui_->ShowInfo(long_text, L""); },
+       named(L"frm_MsgDlgRich"),
+       {L"btnLeft"},
+       nullptr},
+      {"input dialog",
+       L"input-dialog",
+       [&] { ui_->InputText(L"题", value, L"文", false); },
+       named(L"frmInputDialog"),
+       {L"btnOk", L"btnCancel"},
+       nullptr},
+      {"selection dialog",
+       L"selection-dialog",
+       [&] { ui_->SelectItem(L"题", L"文", L"甲", value); },
+       named(L"frmSelcetDialog"),
+       {L"btnOk", L"btnCancel"},
+       nullptr},
+      {"progress window",
+       L"progress",
+       [&] { progress->Show(); },
+       captioned(L"进度"),
+       {L"lblSysTitle", L"pbBar5"},
+       [&] { progress->Hide(); }},
+      {"wait window",
+       L"wait",
+       [&] { splash->ShowText(long_text); },
+       captioned(L"等待"),
+       {L"lblText"},
+       [&] { splash->Hide(); }},
+  };
+  for (const bool work_area_only : {false, true}) {
+    for (const TKind& kind : kinds) {
+      const std::string name = std::string(kind.name) + (work_area_only ? ", told of the work area" : "");
+      display_.ChangeToFirst();
+      MainFormAt(true, true);
+      Drive(kind.show, [&](TUser& user) {
+        TForm& form = kind.form(user);
+        ASSERT_TRUE(Whole(form, kind.controls)) << name << " before the change";
+        ChangeDisplay(display_, form, work_area_only);
+        ASSERT_EQ(Text(Screen().WorkAreaAt({0, 0})), Text(display_.Declared()));
+        user.WaitForIdle();
+        EXPECT_TRUE(Whole(form, kind.controls)) << name;
+        if (!work_area_only) Picture(user, L"display-change-" + std::wstring(kind.picture));
+        if (kind.hide) return kind.hide();
+        form.Close();
+      });
+    }
+  }
 }
 
 }  // namespace

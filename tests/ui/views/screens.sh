@@ -15,6 +15,15 @@ configurations=(
   "800x600 0,40,800,560"
 )
 
+# Xvfb knows only the size that it started with, until it is given others.
+add_mode() {
+  local size=$1
+  if ! xrandr | grep -q "^ *$size "; then
+    xrandr --newmode "$size" 0 "${size%x*}" 0 0 0 "${size#*x}" 0 0 0
+    xrandr --addmode "$output" "$size"
+  fi
+}
+
 # run_cases SIZE AREA [GOOGLETEST ARGUMENT...]: the program changes the display's mode, which is also when
 # Wine reads the work area.
 run_cases() {
@@ -29,11 +38,7 @@ run_cases() {
     IFS=, read -r x y w h <<<"$area"
     expected=$x,$y,$((x + w)),$((y + h))
   fi
-  # Xvfb knows only the size that it started with, until it is given others.
-  if ! xrandr | grep -q "^ *$size "; then
-    xrandr --newmode "$size" 0 "$width" 0 0 0 "$height" 0 0 0
-    xrandr --addmode "$output" "$size"
-  fi
+  add_mode "$size"
   echo "At $size with the work area $expected"
   KEELHALL_TEST_SCREEN=$size KEELHALL_TEST_WORK_AREA=$expected "$KEELHALL_ROOT/scripts/wine" "$program" "${@:3}"
 }
@@ -46,4 +51,11 @@ for configuration in "${configurations[@]}"; do
   read -r size area <<<"$configuration"
   run_cases "$size" "$area" --gtest_filter='WorkArea.*' || status=1
 done
+
+# From the largest size to the smallest while the windows show, under a task bar at the top, which declares
+# itself for both.
+add_mode 800x600
+echo "Then at 800x600 with the work area 0,40,800,600"
+KEELHALL_TEST_NEXT_SCREEN=800x600 KEELHALL_TEST_NEXT_WORK_AREA=0,40,800,600 run_cases 1280x1024 0,40,1280,984 \
+  --gtest_filter=WorkArea.EveryWindowThatShowsComesBackInsideWhenTheDisplayShrinks || status=1
 exit $status
