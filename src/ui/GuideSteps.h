@@ -45,10 +45,10 @@ struct TStepSetting {
   bool Skipped = false;
   bool CompactNavPanel = false;
   bool Maximized = false;
-  TRect MainForm;
-  TSize Screen;
+  TRect MainForm{};
+  TSize Screen{};
   // Where the step window is now.
-  TRect Window;
+  TRect Window{};
 };
 
 // The step window's bounds. Some modules have rules of their own, made for the host's screens.

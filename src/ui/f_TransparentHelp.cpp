@@ -123,22 +123,34 @@ void TTransparentFrom::NextStep() {
   if (step_index_ >= 0) current_step_ = (*steps_)[static_cast<size_t>(step_index_)];
   if (IsAt(L"ZZGZXJ1", 1) || IsAt(L"ZZGZXJ2", 1)) result_ += L",CheckEd";
 
-  const TForm* main = Application().MainForm();
-  const TSize screen(Screen().Width(), Screen().Height());
-  SetBoundsRect(PlaceStep(current_step_, {.ModuleName = request_.ModuleName,
-                                          .Index = step_index_,
-                                          .Skipped = skipped,
-                                          .CompactNavPanel = compact,
-                                          .Maximized = main && main->WindowState() == wsMaximized,
-                                          .MainForm = main ? main->BoundsRect() : TRect(TPoint(), screen),
-                                          .Screen = screen,
-                                          .Window = BoundsRect()}));
+  placed_ = TStepSetting{.ModuleName = request_.ModuleName,
+                         .Index = step_index_,
+                         .Skipped = skipped,
+                         .CompactNavPanel = compact};
+  SetBoundsRect(PlaceStep(current_step_, SettingNow(*placed_)));
   TellMemo(BoundsRect().TopLeft());
   ShowStepImage(current_step_.ImagePath, 100);
 
   if (current_step_.StopTime > 10) TimerStopStep->SetInterval(current_step_.StopTime);
   if (IsAt(L"KXSZ", 5) || IsAt(L"update", 2)) TimerStopStep->SetEnabled(true);
   if (IsAt(L"GZHS", 1)) ++step_index_;
+}
+
+TStepSetting TTransparentFrom::SettingNow(TStepSetting setting) const {
+  const TForm* main = Application().MainForm();
+  setting.Screen = TSize(Screen().Width(), Screen().Height());
+  setting.Maximized = main && main->WindowState() == wsMaximized;
+  setting.MainForm = main ? main->BoundsRect() : TRect(TPoint(), setting.Screen);
+  setting.Window = BoundsRect();
+  return setting;
+}
+
+// The step that shows takes its place again on the new screen, by the rules that placed it; it keeps the size
+// of its picture.
+void TTransparentFrom::WorkAreaChanged() {
+  if (!placed_ || !IsWindowVisible(WindowHandle())) return;
+  SetBoundsRect(TRect(PlaceStep(current_step_, SettingNow(*placed_)).TopLeft(), BoundsRect().Size()));
+  TellMemo(BoundsRect().TopLeft());
 }
 
 void TTransparentFrom::GoBackStep() {

@@ -49,6 +49,7 @@ class TTransparentFrom : public TForm {
 
  protected:
   void CreateParams(TCreateParams& params) const override;
+  void WorkAreaChanged() override;
 
  private:
   void FormShow();
@@ -65,12 +66,16 @@ class TTransparentFrom : public TForm {
   void FireLinkCode();
   void DragStep();
   void TellMemo(TPoint point) const;
+  // With the main form, the screen and the window as they are now.
+  TStepSetting SettingNow(TStepSetting setting) const;
 
   TGuideRequest request_;
   HWND memo_wnd_;
   // None when the file could not be loaded.
   std::optional<std::vector<TStepInfo>> steps_;
   TStepInfo current_step_;
+  // What placed the step that shows, besides the main form, the screen and the window.
+  std::optional<TStepSetting> placed_;
   // Going back sets it from the file's "code", so it may lie far outside the steps.
   int64_t step_index_ = -1;
   int last_left_ = 0;

@@ -6,6 +6,8 @@
 #include "ViewTest.h"
 #include "controls/f_SBProgressBar.h"
 #include "controls/f_ShadowFrame.h"
+#include "gui/AlphaImage.h"
+#include "rtl/Files.h"
 #include "rtl/Text.h"
 
 namespace keelhall {
@@ -290,6 +292,21 @@ TEST_F(WorkArea, EveryWindowThatShowsComesBackInsideWhenTheDisplayShrinks) {
   for (int line = 1; line <= 20; ++line) long_text += L"第" + std::to_wstring(line) + L"行\n";
   for (int row = 1; row < 6; ++row) progress->AddRow();
   WideString value;
+  // A step centred on the screen, which the change leaves partly below the smaller one.
+  const std::wstring guide_folder = ExpandFileName(L"display-guide") + L"\\";
+  ForceDirectories(guide_folder);
+  TAlphaImage step(TSize(300, 200));
+  for (int y = 0; y < 200; ++y) std::ranges::fill(step.Pixels(y), TPixel{0, 0, 255, 255});
+  WriteFileBytes(guide_folder + L"step.png", step.EncodePng());
+  WriteFileBytes(guide_folder + L"guide.xml",
+                 "<Guide><Moudles><M MoudleName='m'><S ImagePath='step.png' position='300,200' align='1'/>"
+                 "</M></Moudles></Guide>");
+  const auto form_named = [](std::wstring_view name) -> TForm* {
+    for (TForm* form : Screen().Forms()) {
+      if (form->Name() == name) return form;
+    }
+    return nullptr;
+  };
 
   struct TKind {
     const char* name;
@@ -346,6 +363,20 @@ TEST_F(WorkArea, EveryWindowThatShowsComesBackInsideWhenTheDisplayShrinks) {
        captioned(L"等待"),
        {L"lblText"},
        [&] { splash->Hide(); }},
+      {"guide step",
+       L"guide-step",
+       [&] {
+         ui_->ShowGuide(0, ToGbk(guide_folder + L"guide.xml"), "m", {0, 0, 200, 200}, value, {});
+       },
+       [&](TUser& user) -> TForm& {
+         user.WaitUntil([&] {
+           TForm* form = form_named(L"TransparentFrom");
+           return form && IsWindowVisible(form->Handle()) && form->Width() == 300;
+         });
+         return *form_named(L"TransparentFrom");
+       },
+       {},
+       [&] { form_named(L"AlphaLayerForm")->Close(); }},
   };
   for (const bool work_area_only : {false, true}) {
     for (const TKind& kind : kinds) {
