@@ -29,8 +29,10 @@ class TTestDisplay {
   void ChangeToNext() { ChangeTo(L"KEELHALL_TEST_NEXT_SCREEN", L"KEELHALL_TEST_NEXT_WORK_AREA"); }
   TTestDisplay(const TTestDisplay&) = delete;
   TTestDisplay& operator=(const TTestDisplay&) = delete;
+  // Back to the size that it found, by name: the size that Wine keeps to go back to can itself turn into
+  // one of the sizes changed to when a change comes while windows show, and stay so.
   ~TTestDisplay() {
-    if (changed_) ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr);
+    if (found_.dmSize) ChangeDisplaySettingsExW(nullptr, &found_, nullptr, CDS_FULLSCREEN, nullptr);
   }
 
  private:
@@ -48,7 +50,14 @@ class TTestDisplay {
     mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
     if (swscanf(screen.c_str(), L"%lux%lu", &mode.dmPelsWidth, &mode.dmPelsHeight) != 2)
       throw Exception(std::wstring(screen_variable) + L" is not WIDTHxHEIGHT: " + screen);
-    changed_ = true;
+    if (!found_.dmSize) {
+      DEVMODEW current{};
+      current.dmSize = sizeof current;
+      EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current);
+      found_ = mode;
+      found_.dmPelsWidth = current.dmPelsWidth;
+      found_.dmPelsHeight = current.dmPelsHeight;
+    }
     if (ChangeDisplaySettingsExW(nullptr, &mode, nullptr, CDS_FULLSCREEN, nullptr) != DISP_CHANGE_SUCCESSFUL)
       throw Exception(L"The display cannot take the size " + screen);
     declared_ = {};
@@ -56,7 +65,8 @@ class TTestDisplay {
             &declared_.right, &declared_.bottom);
   }
 
-  bool changed_ = false;
+  // Zero until the first change.
+  DEVMODEW found_{};
   TRect declared_;
 };
 

@@ -4,7 +4,6 @@ set -euo pipefail
 
 program=$KEELHALL_BIN/ui_views_desktop_test.exe
 output=$(xrandr | awk '/ connected/ { print $1; exit }')
-original=$(xrandr | sed -n 's/.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
 
 # A screen size, and the work area as x,y,width,height or "whole".
 configurations=(
@@ -43,7 +42,17 @@ run_cases() {
   KEELHALL_TEST_SCREEN=$size KEELHALL_TEST_WORK_AREA=$expected "$KEELHALL_ROOT/scripts/wine" "$program" "${@:3}"
 }
 
-restore() { run_cases "$original" whole --gtest_filter=WorkArea.IsTheOneThatTheDisplayDeclares; }
+current() { xrandr | sed -n 's/.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+original=$(current)
+
+# A display left at another size would fail the tests that run after this one, far from the cause.
+restore() {
+  run_cases "$original" whole --gtest_filter=WorkArea.IsTheOneThatTheDisplayDeclares
+  if [[ $(current) != "$original" ]]; then
+    echo "The display stays at $(current), not $original" >&2
+    exit 1
+  fi
+}
 trap restore EXIT
 
 status=0
