@@ -192,6 +192,14 @@ void TControlMsgHint::Follow(HWND control) {
   if (GetWindowRect(control, &rect) && rect != control_ && ShowBeside(rect)) control_ = rect;
 }
 
+// Its control's dialog is put back inside the work area on the same message, so the balloon follows once that
+// has been handled.
+void TControlMsgHint::WorkAreaChanged() {
+  auto* const control = dynamic_cast<TWinControl*>(Owner());
+  if (control && control->HandleAllocated() && IsWindowVisible(WindowHandle()))
+    PostMessageW(Handle(), kFollowMessage, reinterpret_cast<WPARAM>(control->Handle()), 0);
+}
+
 void TControlMsgHint::FormDeactivate() { ShowWindow(WindowHandle(), SW_HIDE); }
 
 void TControlMsgHint::WndProc(TMessage& message) {

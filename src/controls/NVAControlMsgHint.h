@@ -30,6 +30,7 @@ class TControlMsgHint : public TForm {
  protected:
   void CreateParams(TCreateParams& params) const override;
   void WndProc(TMessage& message) override;
+  void WorkAreaChanged() override;
 
  private:
   void FormDeactivate();

@@ -274,6 +274,13 @@ TEST_F(Edit, ShowsItsErrorInABalloonWhileFocused) {
     form_->SetLeft(50);
     edit_.Send(WM_IME_NOTIFY, IMN_SETCOMPOSITIONWINDOW);
     user.WaitUntil([&] { return WindowRect(*balloon) == rect.Moved(30, 0); });
+    // As when a display change has put the dialog back inside the screen.
+    form_->SetLeft(80);
+    SendMessageW(balloon->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+    user.WaitUntil([&] { return WindowRect(*balloon) == rect.Moved(60, 0); });
+    form_->SetLeft(100);
+    SendMessageW(balloon->Handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    user.WaitUntil([&] { return WindowRect(*balloon) == rect.Moved(80, 0); });
 
     // Back before the first balloon is gone.
     elsewhere_.SetFocus();
